@@ -1,0 +1,72 @@
+#pragma once
+#include "ColumnInfo.h"
+#include "Recordset.h"
+#include "platform/types/Value.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class Connection;
+
+// An open database file: statements, recordsets, table definitions and transactions.
+// Copies share one connection; close() closes it for all of them.
+class Database {
+public:
+    enum class Durability { Full, Scratch };
+
+    Database() = default;
+    // Opens an existing file shared, for reading and writing. A missing file, a file that is not a
+    // database, or one locked by another process throws DbError with the engine's number and description.
+    static Database open(const QString &path, Durability durability = Durability::Full);
+
+    bool isOpen() const { return bool(conn); }
+    void close();
+    QString path() const;
+
+    // Runs one statement with bound parameters; returns the number of rows it changed.
+    int Execute(const QString &sql, const QList<Value> &params = {});
+    // A table by name (rows in the order they were added) or a query. Updatable when every column
+    // comes from one table.
+    Recordset OpenRecordset(const QString &tableOrQuery, const QList<Value> &params = {});
+    // The first column of the first row, or Null.
+    Value scalar(const QString &sql, const QList<Value> &params = {});
+
+    // Makes another file's tables reachable as schema.table; the path is bound, never spliced.
+    void attach(const QString &path, const QString &schema);
+
+    // Table definitions: the tables without the engine's own, and a table's columns in order.
+    QStringList tableNames(const QString &schema = QStringLiteral("main"));
+    QList<ColumnInfo> columns(const QString &table, const QString &schema = QStringLiteral("main"));
+    bool hasTable(const QString &table, const QString &schema = QStringLiteral("main"));
+    // Adds a column by type code and size; throws DbError when the name is taken or the code unknown.
+    // Text columns always accept the empty text.
+    void CreateField(const QString &table, const QString &name, int typeCode, int size);
+
+    // Transactions nest; prefer Transaction, which rolls back unless committed.
+    void beginTransaction();
+    void commit();
+    void rollback();
+
+private:
+    explicit Database(std::shared_ptr<Connection> c) : conn(std::move(c)) {}
+    Connection &connection() const;
+
+    std::shared_ptr<Connection> conn;
+};
+
+// Groups statements: rolls back on destruction unless commit() was called.
+class Transaction {
+public:
+    explicit Transaction(Database &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+
+private:
+    Database &db;
+    bool open = true;
+};

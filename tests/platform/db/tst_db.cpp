@@ -1,0 +1,361 @@
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// The database layer on a scratch file of its own.
+class DbTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    Database db;
+
+    QString emptyFile(const QString &name)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        return path;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QFile::remove(dir.filePath(u"t.db"_s));
+        db = Database::open(emptyFile(u"t.db"_s));
+        db.Execute(u"CREATE TABLE t (名前 TEXT(10), メモ LONGTEXT, 数 INTEGER16, 長 INTEGER32, 小 BYTE, "
+                   "金額 CURRENCY, 量 DOUBLE, 日付 DATE, 済 YESNO NOT NULL ON CONFLICT REPLACE DEFAULT 0)"_s);
+    }
+    void cleanup() { db.close(); }
+
+    void currencyIsExact()
+    {
+        auto rs = db.OpenRecordset(u"t"_s);
+        for (int i = 0; i < 10000; ++i) {
+            rs.AddNew();
+            rs[u"金額"_s] = Value(*Currency::fromString(u"1234.5678"));
+            rs.Update();
+        }
+        rs = db.OpenRecordset(u"select 金額 from t"_s);
+        QCOMPARE(rs.value(u"金額"_s), Value(Currency::fromRaw(12345678)));
+        const Value sum = db.scalar(u"select sum(金額) from t"_s);
+        QCOMPARE(Currency::fromRaw(*sum.toInteger()), Currency::fromRaw(12345678LL * 10000));
+    }
+
+    void nullAndEmpty()
+    {
+        auto rs = db.OpenRecordset(u"t"_s);
+        rs.AddNew();
+        rs[u"名前"_s] = Value(u""_s);
+        rs[u"済"_s] = Value();
+        rs.Update();
+        rs.AddNew();
+        rs.Update(); // nothing assigned: the yes/no column still reads false
+        db.Execute(u"insert into t (名前, 済) values (null, null)"_s);
+        rs = db.OpenRecordset(u"t"_s);
+        QCOMPARE(rs.RecordCount(), 3);
+        QCOMPARE(rs.value(u"名前"_s), Value(u""_s));
+        QVERIFY(!rs.value(u"名前"_s).isNull());
+        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+            QCOMPARE(rs.value(u"済"_s), Value(false));
+        rs.MoveNext();
+        QVERIFY(rs.isEOF());
+        rs.MoveFirst();
+        rs.MoveNext();
+        QVERIFY(rs.value(u"名前"_s).isNull());
+        QCOMPARE(db.scalar(u"select count(*) from t where 名前 = ''"_s), Value(1));
+    }
+
+    void valuesByDeclaredType()
+    {
+        auto rs = db.OpenRecordset(u"t"_s);
+        rs.AddNew();
+        rs[u"数"_s] = Value(u"12"_s);   // a numeric text converts
+        rs[u"量"_s] = Value(12.75);
+        rs[u"日付"_s] = Value(u"2006/02/10"_s);
+        rs[u"済"_s] = Value(true);
+        rs[u"長"_s] = Value(2.5); // halves to even
+        rs.Update();
+        QCOMPARE(rs.RecordCount(), 1);
+        QCOMPARE(rs.value(u"数"_s), Value(12));
+        QCOMPARE(rs.value(u"量"_s), Value(12.75));
+        QCOMPARE(rs.value(u"日付"_s), Value(QDate(2006, 2, 10)));
+        QCOMPARE(rs.value(u"済"_s), Value(true));
+        QCOMPARE(rs.value(u"長"_s), Value(2));
+        QCOMPARE(db.scalar(u"select 日付 from t"_s), Value(QDate(2006, 2, 10)));
+        QCOMPARE(db.scalar(u"select count(*) from t where 日付 >= ?"_s, {Value(QDate(2006, 2, 10))}), Value(1));
+        QCOMPARE(db.scalar(u"select count(*) from t where 日付 > ?"_s, {Value(QDate(2006, 2, 10))}), Value(0));
+    }
+
+    void refusedValues_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<Value>("value");
+        QTest::addColumn<int>("number");
+        QTest::newRow("text too long") << u"名前"_s << Value(u"12345678901"_s) << DbError::FieldTooSmall;
+        QTest::newRow("letters in a number") << u"数"_s << Value(u"abc"_s) << DbError::ConversionError;
+        QTest::newRow("empty text in a number") << u"長"_s << Value(u""_s) << DbError::ConversionError;
+        QTest::newRow("16-bit overflow") << u"数"_s << Value(40000) << DbError::NumericOverflow;
+        QTest::newRow("byte below zero") << u"小"_s << Value(-1) << DbError::NumericOverflow;
+        QTest::newRow("not a date") << u"日付"_s << Value(u"2月30日"_s) << DbError::ConversionError;
+        QTest::newRow("letters as money") << u"金額"_s << Value(u"x"_s) << DbError::ConversionError;
+        QTest::newRow("unknown column") << u"ない"_s << Value(1) << DbError::UnknownField;
+    }
+    void refusedValues()
+    {
+        QFETCH(QString, column);
+        QFETCH(Value, value);
+        QFETCH(int, number);
+        auto rs = db.OpenRecordset(u"t"_s);
+        rs.AddNew();
+        try {
+            rs[column] = value;
+            rs.Update();
+            QFAIL("the value was taken");
+        } catch (const DbError &e) {
+            QCOMPARE(e.number(), number);
+            QVERIFY(!e.description().isEmpty());
+        }
+        QCOMPARE(db.scalar(u"select count(*) from t"_s), Value(0));
+    }
+
+    void textFitsByCharacters()
+    {
+        auto rs = db.OpenRecordset(u"t"_s);
+        rs.AddNew();
+        rs[u"名前"_s] = Value(u"見積書見積書見積書見"_s); // ten characters, thirty UTF-8 bytes
+        rs.Update();
+        QCOMPARE(rs.value(u"名前"_s), Value(u"見積書見積書見積書見"_s));
+    }
+
+    void rowsComeBackInTheOrderAdded()
+    {
+        db.Execute(u"create table w (n INTEGER16, s TEXT(10))"_s);
+        auto add = [&](const QList<int> &order) {
+            auto rs = db.OpenRecordset(u"w"_s);
+            for (int n : order) {
+                rs.AddNew();
+                rs[u"n"_s] = Value(n);
+                rs.Update();
+            }
+        };
+        auto read = [&](const QString &query) {
+            QList<int> got;
+            for (auto rs = db.OpenRecordset(query); !rs.isEOF(); rs.MoveNext())
+                got << int(*rs.value(u"n"_s).toInteger());
+            return got;
+        };
+        QList<int> ascending, descending;
+        for (int i = 1; i <= 100; ++i) {
+            ascending << i;
+            descending.prepend(i);
+        }
+        add(ascending);
+        QCOMPARE(read(u"w"_s), ascending);
+        QCOMPARE(read(u"select * from w"_s), ascending);
+        db.Execute(u"delete from w"_s);
+        add(descending);
+        QCOMPARE(read(u"w"_s), descending);
+        QCOMPARE(read(u"select n from w where n > 0"_s), descending);
+        // an insert from an ordered query adds the rows in that order
+        db.Execute(u"delete from w"_s);
+        db.Execute(u"insert into w (n) select n from (select 3 as n union all select 1 union all select 2) order by n"_s);
+        QCOMPARE(read(u"w"_s), (QList<int>{1, 2, 3}));
+    }
+
+    void editAndDeleteThroughAQuery()
+    {
+        db.Execute(u"insert into t (名前, 数) values ('a', 1), ('b', 2), ('c', 3)"_s);
+        auto rs = db.OpenRecordset(u"select * from t where 名前 = ?"_s, {Value(u"b"_s)});
+        QVERIFY(rs.isUpdatable());
+        QCOMPARE(rs.RecordCount(), 1);
+        rs.Edit();
+        rs[u"数"_s] = Value(20);
+        QCOMPARE(rs.value(u"数"_s), Value(20)); // the edit buffer reads back
+        rs.Update();
+        QCOMPARE(db.scalar(u"select 数 from t where 名前 = 'b'"_s), Value(20));
+        auto all = db.OpenRecordset(u"t"_s);
+        all.MoveNext();
+        const auto mark = all.Bookmark();
+        all.Delete();
+        QCOMPARE(all.value(u"名前"_s), Value(u"c"_s));
+        QVERIFY(!all.seekBookmark(mark));
+        QCOMPARE(db.scalar(u"select count(*) from t"_s), Value(2));
+        // an aggregate is read-only
+        QVERIFY(!db.OpenRecordset(u"select count(*) as n from t"_s).isUpdatable());
+        QVERIFY_THROWS_EXCEPTION(DbError, db.OpenRecordset(u"select count(*) as n from t"_s).AddNew());
+    }
+
+    void cloneAndRequery()
+    {
+        db.Execute(u"insert into t (名前) values ('a'), ('b')"_s);
+        auto rs = db.OpenRecordset(u"t"_s);
+        auto clone = rs.Clone();
+        rs.MoveNext();
+        QVERIFY(clone.seekBookmark(rs.Bookmark()));
+        QCOMPARE(clone.value(u"名前"_s), Value(u"b"_s));
+        db.Execute(u"insert into t (名前) values ('c')"_s);
+        QCOMPARE(rs.RecordCount(), 2); // a change made elsewhere shows after a requery
+        rs.Requery();
+        QCOMPARE(rs.RecordCount(), 3);
+    }
+
+    void patternCharactersMatchThemselves_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("apostrophe") << u"O'Hara"_s << QStringList{u"O'Hara商事"_s};
+        QTest::newRow("percent") << u"10%"_s << QStringList{u"10%引き"_s};
+        QTest::newRow("underscore") << u"a_b"_s << QStringList{u"a_b"_s};
+        QTest::newRow("bracket") << u"[特]"_s << QStringList{u"[特]価格"_s};
+        QTest::newRow("star") << u"*"_s << QStringList{u"*印"_s};
+        QTest::newRow("backslash") << u"\\"_s << QStringList{u"c:\\data"_s};
+        QTest::newRow("plain part") << u"商"_s << QStringList{u"O'Hara商事"_s};
+    }
+    void patternCharactersMatchThemselves()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        for (const auto name : {u"O'Hara商事", u"10%引き", u"100円引き", u"a_b", u"axb", u"[特]価格", u"特価",
+                                u"*印", u"c:\\data"})
+            db.Execute(u"insert into t (名前) values (?)"_s, {Value(QString::fromUtf16(name).left(10))});
+        QStringList got;
+        for (auto rs = db.OpenRecordset(u"select 名前 from t where 名前 like ?"_s + QString::fromUtf16(SqlText::LikeEscape),
+                                        {Value(SqlText::likeContains(typed))});
+             !rs.isEOF(); rs.MoveNext())
+            got << rs.value(u"名前"_s).toString();
+        QCOMPARE(got, found);
+    }
+
+    void addColumnsByTypeCode()
+    {
+        const struct {
+            int code;
+            ColumnType type;
+        } cases[] = {{1, ColumnType::YesNo},     {2, ColumnType::Byte},     {3, ColumnType::Integer16},
+                     {4, ColumnType::Integer32}, {5, ColumnType::Currency}, {8, ColumnType::Date},
+                     {10, ColumnType::Text}};
+        db.Execute(u"create table g (k TEXT(10))"_s);
+        db.Execute(u"insert into g (k) values ('x')"_s);
+        for (const auto &c : cases)
+            db.CreateField(u"g"_s, u"c%1"_s.arg(c.code), c.code, 20);
+        const auto cols = db.columns(u"g"_s);
+        QCOMPARE(cols.size(), 8);
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(cols[i + 1].name, u"c%1"_s.arg(cases[i].code));
+            QCOMPARE(cols[i + 1].type, cases[i].type);
+        }
+        QCOMPARE(cols[7].size, 20);
+        // the existing row reads false in the new yes/no column; the text column takes the empty text
+        auto rs = db.OpenRecordset(u"g"_s);
+        QCOMPARE(rs.value(u"c1"_s), Value(false));
+        rs.Edit();
+        rs[u"c10"_s] = Value(u""_s);
+        rs.Update();
+        QCOMPARE(db.scalar(u"select c10 from g"_s), Value(u""_s));
+        // a name in use fails, the caller can skip it and go on
+        QVERIFY_THROWS_EXCEPTION(DbError, db.CreateField(u"g"_s, u"C1"_s, 1, 0));
+        QVERIFY_THROWS_EXCEPTION(DbError, db.CreateField(u"g"_s, u"d"_s, 7, 0));
+        QVERIFY_THROWS_EXCEPTION(DbError, db.CreateField(u"nothere"_s, u"d"_s, 1, 0));
+        db.CreateField(u"g"_s, u"d"_s, 4, 0);
+        QCOMPARE(db.columns(u"g"_s).size(), 9);
+    }
+
+    void tableDefinitionsLeaveOutTheEnginesOwn()
+    {
+        db.Execute(u"create table a (x INTEGER32 PRIMARY KEY AUTOINCREMENT)"_s);
+        db.Execute(u"insert into a default values"_s);
+        const QStringList names = db.tableNames();
+        QCOMPARE(names, (QStringList{u"t"_s, u"a"_s}));
+        QVERIFY(db.hasTable(u"a"_s));
+        QVERIFY(!db.hasTable(u"sqlite_sequence"_s));
+    }
+
+    void failuresCarryNumberAndDescription()
+    {
+        try {
+            db.Execute(u"delete from 存在しない"_s);
+            QFAIL("no error");
+        } catch (const DbError &e) {
+            QVERIFY(e.number() != 0);
+            QVERIFY(e.description().contains(u"存在しない"));
+        }
+        // a text file is not a database
+        const QString text = dir.filePath(u"KestMData2K.mdb"_s);
+        {
+            QFile f(text);
+            f.open(QIODevice::WriteOnly);
+            f.write("this is only a text file, not a database at all\n");
+        }
+        try {
+            Database::open(text);
+            QFAIL("opened");
+        } catch (const DbError &e) {
+            QCOMPARE(e.number(), 26); // the engine's "not a database"
+            QVERIFY(e.description().contains(u"not a database"));
+            QVERIFY(e.description().contains(text));
+        }
+        try {
+            Database::open(dir.filePath(u"missing/none.mdb"_s));
+            QFAIL("opened");
+        } catch (const DbError &e) {
+            QCOMPARE(e.number(), 14); // cannot open
+        }
+    }
+
+    void lockedFileFails()
+    {
+        const QString path = emptyFile(u"locked.db"_s);
+        sqlite3 *other = nullptr;
+        sqlite3_open(path.toUtf8().constData(), &other);
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; CREATE TABLE x (a); INSERT INTO x VALUES (1);", nullptr,
+                     nullptr, nullptr);
+        try {
+            Database::open(path);
+            QFAIL("opened a locked file");
+        } catch (const DbError &e) {
+            QCOMPARE(e.number(), 5); // busy: locked by another
+        }
+        sqlite3_close(other);
+        Database::open(path); // free again
+    }
+
+    void transactionRolledBackLeavesTablesAsTheyWere()
+    {
+        db.Execute(u"insert into t (名前, 数) values ('a', 1)"_s);
+        {
+            Transaction tx(db);
+            db.Execute(u"delete from t"_s);
+            {
+                Transaction inner(db);
+                db.Execute(u"insert into t (名前) values ('b')"_s);
+                inner.commit();
+            }
+            QCOMPARE(db.scalar(u"select count(*) from t"_s), Value(1));
+        } // not committed
+        QCOMPARE(db.scalar(u"select 名前 from t"_s), Value(u"a"_s));
+        {
+            Transaction tx(db);
+            db.Execute(u"update t set 数 = 5"_s);
+            tx.commit();
+        }
+        QCOMPARE(db.scalar(u"select 数 from t"_s), Value(5));
+    }
+
+    void oneStatementAtATimeWithBoundParameters()
+    {
+        QVERIFY_THROWS_EXCEPTION(DbError, db.Execute(u"delete from t; drop table t"_s));
+        QVERIFY(db.hasTable(u"t"_s));
+        QVERIFY_THROWS_EXCEPTION(DbError, db.Execute(u"delete from t where 名前 = ?"_s));
+        QCOMPARE(db.Execute(u"insert into t (名前) values (?)"_s, {Value(u"x'); drop table t; --"_s)}), 1);
+        QVERIFY(db.hasTable(u"t"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(DbTest)
+#include "tst_db.moc"
