@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -268,7 +269,7 @@ private Q_SLOTS:
 
     void tableDefinitionsLeaveOutTheEnginesOwn()
     {
-        db.Execute(u"create table a (x INTEGER32 PRIMARY KEY AUTOINCREMENT)"_s);
+        db.Execute(u"create table a (x INTEGER PRIMARY KEY AUTOINCREMENT)"_s);
         db.Execute(u"insert into a default values"_s);
         const QStringList names = db.tableNames();
         QCOMPARE(names, (QStringList{u"t"_s, u"a"_s}));
