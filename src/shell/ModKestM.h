@@ -1,6 +1,91 @@
 #pragma once
+#include "platform/db/Database.h"
+#include "platform/types/Currency.h"
+#include "platform/types/Value.h"
 
-// Program-wide state shared by every window and report.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QWidget;
+
+// Program-wide state shared by every window and report, with the module's shared routines.
+// One object per run; tests build one on a temporary data folder.
 class ModKestM {
 public:
+    // Program constants: the version and its date, shown in captions and written as schema stamps.
+    static inline const QString Version = QStringLiteral("2.50");
+    static inline const QString LastUpdate = QStringLiteral("2006/02/10");
+
+    // Paths, set once from the data folder (which ends with a separator).
+    QString DataDir;
+    QString DataFile;
+    QString WorkFile;
+    QString YubinFile;
+    void SetPaths(const QString &dataFolder);
+
+    // The two connections of the run. The work file reaches the data file's tables as "data.<table>".
+    Database DataDB;
+    Database WorkDB;
+    // Opens the data file, then the work file; throws DbError when either cannot be opened.
+    void OpenDatabases();
+    void CloseDatabases();
+
+    // Copies of the settings row.
+    QString Cfg自社名;
+    QString Cfg自社情報;
+    QString Cfg年号;
+    QString Cfg税区分;
+    QString Cfg行端数;
+    QString Cfg印刷用紙;
+    QString Cfg小数;
+    bool Cfg税計算 = false;
+    QString Cfg顧客リンクアプリ;
+    QString Cfg顧客リンクパス;
+    QString Cfg商品リンクアプリ;
+    QString Cfg商品リンクパス;
+    QString Cfg商品表示順;
+    Value Cfg履歴表示順; // text or Null
+
+    // Lookup values of the quotation tab.
+    Value Fnd顧客名;
+    Value Fnd顧客情報;
+    Value Fnd敬称;
+    Value Fnd税区分;
+    Value Fnd品名;
+    QString Fnd単位;
+    Currency Fnd単価;
+    bool Fnd非課税 = false;
+    Value Fndふりがな;
+
+    // Hint context, written by a hint button just before the hint window opens.
+    QString HintFormName;
+    QString HintCtlName;
+    QString HintFormTitle;
+
+    // Print state: the header being printed, its filled lines and the layout cache.
+    Value PrnNo, Prn日付, Prn顧客名, Prn顧客情報, Prn自社情報, Prn税抜計, Prn消費税, Prn見積金額, Prn件名,
+        Prn有効期限, Prn支払条件, Prn受渡場所, Prn納期, Prnメモ, Prn敬称, Prn税区分;
+    std::int16_t PrnLineNum = 0;
+    Value PrnFormNo;
+    std::array<std::array<Value, 100>, 20> PrnFormData;
+
+    // Quotation editor: the lines were edited since the last load.
+    bool LinesEdited = false;
+
+    QString SqlText;
+
+    // Tenths of a millimetre to twips (any mode but "m") or back ("m"), to the nearest whole number,
+    // halves to even; 0 for a value that is not a number or a result beyond 32 bits.
+    static std::int32_t ConvTwip(const Value &value, const QString &mode);
+    // Puts text into the first free slot of the code kind unless the kind already holds it; true when
+    // it was stored.
+    bool AutoEntryコード(const QString &kind, const Value &text);
+    // Rounds to whole yen by "切り捨て", "四捨五入" or anything else rounding away from zero; 0 for an
+    // amount beyond ±9,999,999,999.99. The amount keeps its adjusted value.
+    static Currency Calc端数(double &amount, const QString &mode);
+    // "1234567" becomes "123-4567"; any other text comes back unchanged.
+    static QString Edit郵便番号(const QString &code);
+    // Opens (1) or closes (0) the input method of a window.
+    static void SetIME(QWidget *window, int open);
 };
