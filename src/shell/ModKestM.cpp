@@ -18,9 +18,14 @@ void ModKestM::SetPaths(const QString &dataFolder)
 
 void ModKestM::OpenDatabases()
 {
-    DataDB = Database::open(DataFile, Database::Durability::Full);
-    WorkDB = Database::open(WorkFile, Database::Durability::Scratch);
-    WorkDB.attach(DataFile, u"data"_s);
+    // Both files are checked before either is written to.
+    Database data = Database::openUnconfigured(DataFile);
+    Database work = Database::openUnconfigured(WorkFile);
+    data.configure(Database::Durability::Full);
+    work.configure(Database::Durability::Scratch);
+    work.attach(DataFile, u"data"_s);
+    DataDB = data;
+    WorkDB = work;
 }
 
 void ModKestM::CloseDatabases()

@@ -16,6 +16,13 @@ static QString quoted(const QString &identifier)
 
 Database Database::open(const QString &path, Durability durability)
 {
+    Database db = openUnconfigured(path);
+    db.configure(durability);
+    return db;
+}
+
+Database Database::openUnconfigured(const QString &path)
+{
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
@@ -28,16 +35,24 @@ Database Database::open(const QString &path, Durability durability)
     try {
         // The first read tells a database from any other file, and a locked file from a free one.
         Statement(*conn, u"SELECT count(*) FROM sqlite_master"_s).step();
-        if (!sqlite3_db_readonly(db, "main")) {
-            Statement(*conn, u"PRAGMA journal_mode=WAL"_s).step();
-            Statement(*conn, durability == Durability::Full ? u"PRAGMA synchronous=FULL"_s
-                                                            : u"PRAGMA synchronous=OFF"_s)
-                .step();
-        }
     } catch (const DbError &e) {
         throw DbError(e.number(), e.description() + u" (" + path + u')');
     }
     return Database(std::move(conn));
+}
+
+void Database::configure(Durability durability)
+{
+    Connection &c = connection();
+    if (sqlite3_db_readonly(c.db, "main"))
+        return;
+    try {
+        Statement(c, u"PRAGMA journal_mode=WAL"_s).step();
+        Statement(c, durability == Durability::Full ? u"PRAGMA synchronous=FULL"_s : u"PRAGMA synchronous=OFF"_s)
+            .step();
+    } catch (const DbError &e) {
+        throw DbError(e.number(), e.description() + u" (" + c.path + u')');
+    }
 }
 
 Connection &Database::connection() const

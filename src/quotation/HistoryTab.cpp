@@ -1,0 +1,3 @@
+#include "HistoryTab.h"
+
+HistoryTab::HistoryTab(ModKestM &state, KestM &main, QWidget *parent) : QWidget(parent), state(state), main(main) {}

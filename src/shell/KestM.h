@@ -1,0 +1,41 @@
+#pragma once
+#include <QWidget>
+
+class HistoryTab;
+class ModKestM;
+class QTabWidget;
+class QuotationTab;
+class SettingsTab;
+class WindowSet;
+
+// The main window: the three tabs, the buttons that open the other windows, and closing.
+class KestM : public QWidget {
+public:
+    KestM(ModKestM &state, WindowSet &windows, QWidget *parent = nullptr);
+    ~KestM() override;
+
+    // Connects the program to its files and prepares every tab. Throws DbError when the data or the
+    // work file cannot be opened; nothing has been written then.
+    void Load(const QString &dataFolder);
+
+    void CreatePrnFormTable();
+    void CreateNewTable();
+    void CreateNewTable強制();
+    void Data初期化();
+
+    ModKestM &state;
+    WindowSet &windows;
+    QTabWidget *SSTab1 = nullptr;
+    QuotationTab *quotationTab = nullptr;
+    HistoryTab *historyTab = nullptr;
+    SettingsTab *settingsTab = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void openWindow(const QString &name);
+    void runUpgrade();
+    bool unloaded = false;
+};
