@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 SettingsTab::SettingsTab(ModKestM &state, KestM &main, QWidget *parent) : QWidget(parent), state(state), main(main)
 {
     frame印刷設定 = new QGroupBox(u"印刷設定"_s, this);
-    setTwipsGeometry(frame印刷設定, 6300, 4300, 5400, 1500);
+    setTwipsGeometry(frame印刷設定, 5800, 4300, 6000, 1500);
     lbl標準印刷用紙 = new QLabel(u"標準印刷用紙"_s, frame印刷設定);
     setTwipsGeometry(lbl標準印刷用紙, 150, 330, 1300, 330);
 
@@ -20,7 +20,7 @@ SettingsTab::SettingsTab(ModKestM &state, KestM &main, QWidget *parent) : QWidge
     const char16_t *captions[] = {u"A4", u"A4 Type B", u"A4 Type C", u"A5", u"B5", u"K-352"};
     for (int i = 0; i < 6; ++i) {
         *layoutButtons[i] = new QPushButton(QString::fromUtf16(captions[i]), frame印刷設定);
-        setTwipsGeometry(*layoutButtons[i], 150 + i * 860, 850, 820, 450);
+        setTwipsGeometry(*layoutButtons[i], 150 + i * 960, 850, 930, 450);
     }
 
     cmd情報 = new QPushButton(u"情報"_s, this);

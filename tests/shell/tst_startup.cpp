@@ -73,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(!title.isVisible());
         QVERIFY(!started);
         for (QWidget *w : QApplication::topLevelWidgets())
-            QVERIFY(!qobject_cast<KestM *>(w));
+            QVERIFY(!dynamic_cast<KestM *>(w));
     }
 
     void failedStartShowsTheEngineError_data()
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(dialogs.asked()[0].text.contains(u"'%1'"_s.arg(number)));
         QVERIFY(dialogs.asked()[0].text.contains(u"KestM"_s)); // names the file
         for (QWidget *w : QApplication::topLevelWidgets())
-            QVERIFY(!qobject_cast<KestM *>(w) || !w->isVisible());
+            QVERIFY(!dynamic_cast<KestM *>(w) || !w->isVisible());
         QVERIFY(!state.DataDB.isOpen());
         QCOMPARE(fileBytes(dir.dataFile()), dataBefore); // nothing written
     }

@@ -20,6 +20,16 @@ void Connection::fail(int rc) const
 
 const QList<ColumnInfo> &Connection::columns(const QString &schema, const QString &table)
 {
+    // Another connection may have changed the schema since the columns were read.
+    {
+        Statement version(*this, u"PRAGMA \"%1\".schema_version"_s.arg(schema));
+        const std::int64_t now = version.step() ? sqlite3_column_int64(version.get(), 0) : -1;
+        auto known = schemaVersions.find(schema);
+        if (known == schemaVersions.end() || *known != now) {
+            columnCache.clear();
+            schemaVersions.insert(schema, now);
+        }
+    }
     const QString key = schema + u'.' + table;
     auto it = columnCache.find(key);
     if (it != columnCache.end())

@@ -22,12 +22,17 @@ public:
 
     // Columns of schema.table in their order; empty when there is no such table.
     const QList<ColumnInfo> &columns(const QString &schema, const QString &table);
-    void forgetColumns() { columnCache.clear(); }
+    void forgetColumns()
+    {
+        columnCache.clear();
+        schemaVersions.clear();
+    }
 
     [[noreturn]] void fail(int rc) const;
 
 private:
     QHash<QString, QList<ColumnInfo>> columnCache;
+    QHash<QString, std::int64_t> schemaVersions;
 };
 
 // A prepared statement that finalizes itself.

@@ -267,6 +267,19 @@ private Q_SLOTS:
         QCOMPARE(db.columns(u"g"_s).size(), 9);
     }
 
+    void columnsAddedThroughAnotherConnectionShow()
+    {
+        QCOMPARE(db.columns(u"t"_s).size(), 9);
+        Database other = Database::open(db.path());
+        other.CreateField(u"t"_s, u"追加"_s, 4, 0);
+        QCOMPARE(db.columns(u"t"_s).size(), 10);
+        auto rs = db.OpenRecordset(u"t"_s);
+        rs.AddNew();
+        rs[u"追加"_s] = Value(3);
+        rs.Update();
+        QCOMPARE(other.scalar(u"select 追加 from t"_s), Value(3));
+    }
+
     void tableDefinitionsLeaveOutTheEnginesOwn()
     {
         db.Execute(u"create table a (x INTEGER PRIMARY KEY AUTOINCREMENT)"_s);
