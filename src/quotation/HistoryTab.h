@@ -1,15 +1,54 @@
 #pragma once
 #include <QWidget>
 
+class CommandButton;
+class ComboBox;
+class DateBox;
 class KestM;
 class ModKestM;
+class NumberBox;
+class Panel;
+class QLabel;
+class TextBox;
 
 // The history tab: stored quotations listed by filters or search conditions.
 class HistoryTab : public QWidget {
 public:
     HistoryTab(ModKestM &state, KestM &main, QWidget *parent = nullptr);
 
+    ComboBox *cmb履歴顧客名 = nullptr;
+    DateBox *txt開始 = nullptr;
+    DateBox *txt終了 = nullptr;
+    QLabel *lblから = nullptr;
+    NumberBox *num登録件数 = nullptr;
+    ComboBox *Cmb履歴表示順 = nullptr;
+    CommandButton *cmd読込 = nullptr;
+    CommandButton *cmd履歴削除 = nullptr;
+    CommandButton *cmd履歴クリア = nullptr;
+    CommandButton *cmd見積書 = nullptr;
+    CommandButton *cmd検索条件 = nullptr;
+    CommandButton *cmdHint2 = nullptr;
+    Panel *CnRirekiMsg = nullptr;
+    QLabel *lblRirekiMsg = nullptr;
+
+    // The search-conditions panel
+    Panel *Cn検索条件設定 = nullptr;
+    TextBox *txt件名検索 = nullptr;
+    ComboBox *cmb有効期限検索 = nullptr;
+    ComboBox *cmb支払条件検索 = nullptr;
+    ComboBox *cmb受渡場所検索 = nullptr;
+    ComboBox *cmb納期検索 = nullptr;
+    ComboBox *cmb顧客名検索 = nullptr;
+    DateBox *dt開始日付検索 = nullptr;
+    DateBox *dt終了日付検索 = nullptr;
+    QLabel *lblから履歴 = nullptr;
+    CommandButton *cmd閉じる検索 = nullptr;
+    CommandButton *cmdクリア検索 = nullptr;
+    CommandButton *cmd検索実行 = nullptr;
+
 private:
+    void buildSearchPanel();
+
     ModKestM &state;
     KestM &main;
 };

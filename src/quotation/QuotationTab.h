@@ -1,9 +1,20 @@
 #pragma once
 #include <QWidget>
+#include <array>
 
+class CommandButton;
+class ComboBox;
+class DateBox;
 class KestM;
+class Label;
+class MemoBox;
 class ModKestM;
-class QPushButton;
+class NumberBox;
+class Panel;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class TextBox;
 
 // The quotation tab: header fields, seal box, line grid and totals, with its button column.
 class QuotationTab : public QWidget {
@@ -12,18 +23,70 @@ public:
 
     QWidget *editor = nullptr; // the quotation editor panel, left of the button column
 
-    QPushButton *cmd閉じる = nullptr;
-    QPushButton *cmd登録 = nullptr;
-    QPushButton *cmd削除 = nullptr;
-    QPushButton *cmdクリア = nullptr;
-    QPushButton *cmd印刷 = nullptr;
-    QPushButton *cmd顧客マスタ = nullptr;
-    QPushButton *cmd商品 = nullptr;
-    QPushButton *cmd単位 = nullptr;
-    QPushButton *cmd行挿入 = nullptr;
-    QPushButton *cmd行削除 = nullptr;
+    // Header
+    TextBox *txtNo = nullptr;
+    CommandButton *cmd前伝票 = nullptr;
+    CommandButton *cmd次伝票 = nullptr;
+    CommandButton *cmd転記 = nullptr;
+    DateBox *dt日付 = nullptr;
+    ComboBox *cmb顧客名 = nullptr;
+    CommandButton *cmd顧客参照 = nullptr;
+    ComboBox *cmb敬称 = nullptr;
+    MemoBox *txt顧客情報 = nullptr;
+    CommandButton *cmd郵便 = nullptr;
+    ComboBox *cmb顧客税区分 = nullptr;
+    TextBox *txt件名 = nullptr;
+    ComboBox *cmb有効期限 = nullptr;
+    ComboBox *cmb支払条件 = nullptr;
+    ComboBox *cmb受渡場所 = nullptr;
+    ComboBox *cmb納期 = nullptr;
+    MemoBox *txtメモ = nullptr;
+    Label *lbl自社名 = nullptr;
+    Label *lbl自社情報 = nullptr;
+    std::array<TextBox *, 4> txt印鑑{};
+    std::array<QFrame *, 8> 印鑑Line{}; // 印鑑Line1 to 印鑑Line8
+
+    // Totals
+    NumberBox *num見積金額 = nullptr;
+    NumberBox *num税抜計 = nullptr;
+    NumberBox *num消費税 = nullptr;
+    NumberBox *num合計 = nullptr;
+    QLabel *lbl税抜計 = nullptr;
+    QLabel *Lbl消費税 = nullptr;
+
+    // Busy panel and print selection
+    Panel *CnEntryMsg = nullptr;
+    QLabel *EntryMsg = nullptr;
+    Panel *Cn印刷選択 = nullptr;
+    ComboBox *cmb用紙選択 = nullptr;
+    QCheckBox *chk日付印刷 = nullptr;
+    CommandButton *cmdプレビュー = nullptr;
+    CommandButton *cmd印刷実行 = nullptr;
+    CommandButton *cmd印刷キャンセル = nullptr;
+
+    // Button column
+    CommandButton *cmd閉じる = nullptr;
+    CommandButton *cmd登録 = nullptr;
+    CommandButton *cmd削除 = nullptr;
+    CommandButton *cmdクリア = nullptr;
+    CommandButton *cmd印刷 = nullptr;
+    CommandButton *cmd顧客マスタ = nullptr;
+    CommandButton *cmd商品 = nullptr;
+    CommandButton *cmd単位 = nullptr;
+    CommandButton *cmd行挿入 = nullptr;
+    CommandButton *cmd行削除 = nullptr;
+    CommandButton *cmd小計 = nullptr;
+    CommandButton *cmdHint = nullptr;
+
+    // Moves a seal-box line to its end points, in twips of the editor panel.
+    static void placeLine(QFrame *line, int x1, int y1, int x2, int y2);
 
 private:
+    void buildHeader();
+    void buildTotals();
+    void buildPanels();
+    void buildButtonColumn();
+
     ModKestM &state;
     KestM &main;
 };

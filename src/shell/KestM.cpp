@@ -5,6 +5,7 @@
 #include "Msg.h"
 #include "SettingsTab.h"
 #include "WindowSet.h"
+#include "platform/controls/CommandButton.h"
 #include "platform/db/DbError.h"
 #include "platform/types/Twips.h"
 #include "quotation/HistoryTab.h"
@@ -37,7 +38,7 @@ KestM::KestM(ModKestM &state, WindowSet &windows, QWidget *parent) : QWidget(par
     SSTab1->addTab(historyTab, u"履歴"_s);
     SSTab1->addTab(settingsTab, u"設定"_s);
 
-    const std::pair<QPushButton *, const char16_t *> openers[] = {
+    const std::pair<CommandButton *, const char16_t *> openers[] = {
         {quotationTab->cmd顧客マスタ, u"Frm顧客情報"}, {quotationTab->cmd商品, u"Frm商品情報"},
         {quotationTab->cmd単位, u"Frmコード"},        {settingsTab->cmd情報, u"FrmInfo"},
         {settingsTab->cmdデータ変換, u"Frmデータ変換"}, {settingsTab->cmdA4, u"SetPrnMA4"},

@@ -1,33 +1,65 @@
 #pragma once
 #include <QWidget>
 
+class CommandButton;
+class ComboBox;
 class KestM;
+class MemoBox;
 class ModKestM;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
+class TextBox;
 
 // The settings tab: the settings row, the layout buttons and the maintenance buttons.
 class SettingsTab : public QWidget {
 public:
     SettingsTab(ModKestM &state, KestM &main, QWidget *parent = nullptr);
 
+    TextBox *txt自社名 = nullptr;
+    MemoBox *txt自社情報 = nullptr;
+    ComboBox *cmb自社名サイズ = nullptr;
+    ComboBox *cmb自社情報サイズ = nullptr;
+    ComboBox *cmb自社名フォント = nullptr;
+    ComboBox *cmb年号 = nullptr;
+    ComboBox *cmb税端数 = nullptr;
+    ComboBox *cmb税区分 = nullptr;
+    ComboBox *cmb小数 = nullptr;
+    ComboBox *cmb行端数 = nullptr;
+    QCheckBox *chk税計算 = nullptr;
+    ComboBox *Cmb履歴表示順DF = nullptr;
+    ComboBox *cmb商品表示順 = nullptr;
+    ComboBox *cmb顧客リンクアプリ = nullptr;
+    TextBox *txt顧客リンクパス = nullptr;
+    CommandButton *cmd顧客リンクパス = nullptr;
+    ComboBox *cmb商品リンクアプリ = nullptr;
+    TextBox *txt商品リンクパス = nullptr;
+    CommandButton *cmd商品リンクパス = nullptr;
+    CommandButton *cmd設定登録 = nullptr;
+    CommandButton *cmd設定クリア = nullptr;
+    CommandButton *cmdHint3 = nullptr;
+
     QGroupBox *frame印刷設定 = nullptr;
     QLabel *lbl標準印刷用紙 = nullptr;
-    QPushButton *cmdA4 = nullptr;     // "A4"
-    QPushButton *CSCmdBtn1 = nullptr; // "B5"
-    QPushButton *CSCmdBtn2 = nullptr; // "A4 Type B"
-    QPushButton *CSCmdBtn3 = nullptr; // "A4 Type C"
-    QPushButton *CSCmdBtn4 = nullptr; // "A5"
-    QPushButton *CSCmdBtn5 = nullptr; // "K-352"
+    ComboBox *cmb印刷用紙 = nullptr;
+    CommandButton *cmdA4 = nullptr;     // "A4"
+    CommandButton *CSCmdBtn1 = nullptr; // "B5"
+    CommandButton *CSCmdBtn2 = nullptr; // "A4 Type B"
+    CommandButton *CSCmdBtn3 = nullptr; // "A4 Type C"
+    CommandButton *CSCmdBtn4 = nullptr; // "A5"
+    CommandButton *CSCmdBtn5 = nullptr; // "K-352"
 
-    QPushButton *cmd情報 = nullptr;
-    QPushButton *cmd初期化 = nullptr;
-    QPushButton *cmdデータ変換 = nullptr;
-    QPushButton *cmdUpdate = nullptr;
+    CommandButton *cmd情報 = nullptr;
+    CommandButton *cmd初期化 = nullptr;
+    CommandButton *cmdデータ変換 = nullptr;
+    CommandButton *cmdUpdate = nullptr;
     QLabel *LblVersion = nullptr;
 
 private:
+    void buildSettings();
+    void buildLinks();
+    void buildButtons();
+
     ModKestM &state;
     KestM &main;
 };
