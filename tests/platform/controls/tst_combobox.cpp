@@ -47,6 +47,7 @@ private Q_SLOTS:
     void listOnlyPicksInThePopup();
     void mouseOnlyDropsEveryKey_data();
     void mouseOnlyDropsEveryKey();
+    void mouseOnlyTabStillMovesOn();
     void mouseOnlyDropsKeysInThePopup();
     void codeIsNotAPick();
     void clearAndAdd();
@@ -76,12 +77,15 @@ void ComboBoxTest::cleanup()
     window = nullptr;
 }
 
+// Keys go where the application sends them: to the widget that has the focus.
 void ComboBoxTest::press(const Stroke &stroke)
 {
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
     if (!stroke.committed.isEmpty())
-        commitText(box, stroke.committed);
+        commitText(focus, stroke.committed);
     else
-        QTest::keyClick(box, stroke.key, stroke.modifiers);
+        QTest::keyClick(focus, stroke.key, stroke.modifiers);
 }
 
 void ComboBoxTest::freeTyping()
@@ -251,13 +255,24 @@ void ComboBoxTest::mouseOnlyDropsEveryKey()
     box->setText(u"番号降順"_s);
     QSignalSpy picked(box, &ComboBox::picked);
     QSignalSpy enter(box, &ComboBox::enterPressed);
-    box->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton); // the focus goes to the box itself
+    QVERIFY(box->hasFocus());
     press(stroke);
-    QTest::keyClick(box, Qt::Key_Return);
+    press(key(Qt::Key_Return));
     QVERIFY(!box->view()->isVisible());
     QCOMPARE(box->text(), u"番号降順"_s);
     QCOMPARE(picked.count(), 0);
     QCOMPARE(enter.count(), 0);
+}
+
+void ComboBoxTest::mouseOnlyTabStillMovesOn()
+{
+    box->setEntryMode(Mode::MouseOnly);
+    QSignalSpy lost(box, &ComboBox::focusLost);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(!box->hasFocus());
+    QCOMPARE(lost.count(), 1);
 }
 
 void ComboBoxTest::mouseOnlyDropsKeysInThePopup()
