@@ -28,7 +28,7 @@ public:
     QLineEdit *other = nullptr;
 };
 
-// Japanese text arrives through the input method, committed in one piece.
+// Japanese text arrives through the input method, committed all at once.
 inline void commitText(QWidget *widget, const QString &text)
 {
     QInputMethodEvent event;
