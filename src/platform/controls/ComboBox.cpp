@@ -1,0 +1,108 @@
+#include "ComboBox.h"
+
+#include "FocusLoss.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    // Typed text is the box's text only: it is neither added to the list nor completed from it.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    // QComboBox reports typed text that matches an item as a pick when the box is left; here only a
+    // choice from the list is a pick, and typed text just makes its item (or none) current.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { setText(text()); });
+    connect(this, &QComboBox::activated, this, &ComboBox::picked);
+    view()->installEventFilter(this);
+}
+
+void ComboBox::setEntryMode(EntryMode entryMode)
+{
+    mode = entryMode;
+    // A read-only line still shows any text but takes no paste, drop or input-method text.
+    lineEdit()->setReadOnly(mode != EntryMode::Free);
+}
+
+void ComboBox::setText(const QString &text)
+{
+    const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    setCurrentIndex(index);
+    if (index < 0)
+        setEditText(text);
+}
+
+void ComboBox::addItem(const QString &item)
+{
+    addItems({item});
+}
+
+void ComboBox::addItems(const QStringList &items)
+{
+    if (items.isEmpty())
+        return;
+    const bool wasEmpty = count() == 0;
+    const QString shown = text();
+    QComboBox::addItems(items);
+    if (wasEmpty)
+        setText(shown);
+}
+
+bool ComboBox::dropsKey(const QKeyEvent *event) const
+{
+    switch (mode) {
+    case EntryMode::Free:
+        return false;
+    case EntryMode::MouseOnly:
+        return true;
+    case EntryMode::ListOnly:
+        break;
+    }
+    const int key = event->key();
+    if (key == Qt::Key_Delete || key == Qt::Key_Backspace)
+        return true;
+    const QString typed = event->text();
+    return !typed.isEmpty() && typed.front().isPrint();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent *event)
+{
+    if (dropsKey(event)) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+    if (isEnterKey(event->key()))
+        Q_EMIT enterPressed();
+}
+
+void ComboBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (mode != EntryMode::Free) {
+        event->accept();
+        return;
+    }
+    QComboBox::inputMethodEvent(event);
+}
+
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && mode == EntryMode::MouseOnly &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress ||
+         event->type() == QEvent::KeyRelease)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape)
+            return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ComboBox::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    if (leavesControl(event, this))
+        Q_EMIT focusLost();
+}
