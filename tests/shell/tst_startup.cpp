@@ -6,6 +6,7 @@
 #include "shell/SettingsTab.h"
 #include "shell/SingleInstance.h"
 #include "shell/WindowSet.h"
+#include "platform/controls/CommandButton.h"
 #include "quotation/QuotationTab.h"
 #include "support/DialogScript.h"
 #include "support/TestData.h"

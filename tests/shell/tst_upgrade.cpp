@@ -3,6 +3,7 @@
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
 #include "shell/WindowSet.h"
+#include "platform/controls/CommandButton.h"
 #include "support/DialogScript.h"
 #include "support/TestData.h"
 
