@@ -7,6 +7,8 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/TextBox.h"
 #include "platform/controls/TwipsGeometry.h"
+#include "platform/db/DbError.h"
+#include "shell/ModKestM.h"
 
 #include <QLabel>
 
@@ -109,4 +111,12 @@ void HistoryTab::buildSearchPanel()
     for (int i = 0; i < 3; ++i)
         setTwipsGeometry(panelButtons[i], 2500 + i * 1300, 3340, 1200, 400);
     Cn検索条件設定->hide();
+}
+
+void HistoryTab::Clear履歴()
+{
+    try {
+        state.WorkDB.Execute(u"delete from w履歴リスト"_s);
+    } catch (const DbError &) {
+    }
 }

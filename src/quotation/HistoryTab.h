@@ -46,6 +46,9 @@ public:
     CommandButton *cmdクリア検索 = nullptr;
     CommandButton *cmd検索実行 = nullptr;
 
+    // Empties the list; the filters and the count stay.
+    void Clear履歴();
+
 private:
     void buildSearchPanel();
 

@@ -10,7 +10,14 @@
 #include "platform/controls/TextBox.h"
 #include "platform/controls/TwipsGeometry.h"
 #include "platform/types/Twips.h"
+#include "platform/db/DbError.h"
+#include "quotation/HistoryTab.h"
 #include "shell/KestM.h"
+#include "shell/ModKestM.h"
+#include "shell/SettingsTab.h"
+
+#include <QApplication>
+#include <QTabWidget>
 
 #include <QCheckBox>
 #include <QFrame>
@@ -36,6 +43,7 @@ QuotationTab::QuotationTab(ModKestM &state, KestM &main, QWidget *parent)
     buildTotals();
     buildPanels();
     buildButtonColumn();
+    connectHeader();
 }
 
 void QuotationTab::buildHeader()
@@ -198,3 +206,277 @@ void QuotationTab::buildButtonColumn()
         top += 560 + b.gapAfter;
     }
 }
+
+void QuotationTab::connectHeader()
+{
+    connect(txtNo, &TextBox::enterPressed, this, [this] { cmb顧客名->setFocus(Qt::TabFocusReason); });
+    connect(cmb顧客名, &ComboBox::focusLost, this, [this] { leaveCustomerName(); });
+    connect(cmb有効期限, &ComboBox::enterPressed, this, [this] { cmb支払条件->setFocus(Qt::TabFocusReason); });
+    connect(cmb支払条件, &ComboBox::enterPressed, this, [this] { cmb受渡場所->setFocus(Qt::TabFocusReason); });
+    connect(cmb受渡場所, &ComboBox::enterPressed, this, [this] { cmb納期->setFocus(Qt::TabFocusReason); });
+    connect(cmd転記, &QPushButton::clicked, this, [this] { Tenki見積書(); });
+    connect(lbl自社名, &Label::doubleClicked, this, [this] {
+        main.SSTab1->setCurrentIndex(2);
+        main.settingsTab->txt自社名->setFocus(Qt::OtherFocusReason);
+    });
+    connect(lbl自社情報, &Label::doubleClicked, this, [this] {
+        main.SSTab1->setCurrentIndex(2);
+        main.settingsTab->txt自社情報->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void QuotationTab::showBusy(const QString &text)
+{
+    EntryMsg->setText(text);
+    CnEntryMsg->show();
+    CnEntryMsg->raise();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QuotationTab::hideBusy()
+{
+    CnEntryMsg->hide();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QuotationTab::Clear見積書(bool reload)
+{
+    cmb敬称->clear();
+    cmb敬称->addItems({u"様"_s, u"御中"_s, u"殿"_s});
+    cmb敬称->setText(u"様"_s);
+
+    cmb用紙選択->clear();
+    cmb用紙選択->addItems({u"A4白紙"_s, u"A4 Type B"_s, u"A4 Type C"_s, u"A5白紙"_s, u"B5白紙"_s, u"K-352"_s});
+    cmb用紙選択->setText(state.Cfg印刷用紙);
+
+    for (NumberBox *box : {num見積金額, num税抜計, num消費税, num合計})
+        box->setValue(Value());
+
+    for (ComboBox *box : {cmb顧客名, cmb有効期限, cmb納期, cmb受渡場所, cmb支払条件})
+        box->setText(QString());
+    txt件名->clear();
+    for (TextBox *seal : txt印鑑)
+        seal->clear();
+    txtメモ->setText(QString());
+    txt顧客情報->setText(QString());
+
+    cmb顧客税区分->clear();
+    cmb顧客税区分->addItems({u"外税"_s, u"内税"_s, u"非課税"_s, QString()});
+    cmb顧客税区分->setText(state.Cfg税区分);
+
+    dt日付->setValue(QDate::currentDate());
+
+    lbl自社名->setText(state.Cfg自社名);
+    lbl自社情報->setText(state.Cfg自社情報);
+    const QString font = main.settingsTab->cmb自社名フォント->text();
+    if (!font.isEmpty()) {
+        QFont f = lbl自社名->font();
+        f.setFamily(font);
+        lbl自社名->setFont(f);
+    }
+
+    Clear明細ワーク();
+
+    if (reload) {
+        SetDD品名();
+        main.historyTab->Clear履歴();
+        Read単位();
+        Read見積条件();
+        AddCmb顧客名();
+        txtNo->setText(Proc管理(u"最大見積書番号"_s, u"Get"_s));
+    }
+}
+
+void QuotationTab::Clear明細ワーク()
+{
+    try {
+        state.WorkDB.Execute(u"delete from w明細"_s);
+        Recordset rs = state.WorkDB.OpenRecordset(u"select * from w明細"_s);
+        // One transaction for the hundred rows: the work file is scratch, but the lines arrive at once.
+        Transaction tx(state.WorkDB);
+        for (int i = 1; i <= 100; ++i) {
+            rs.AddNew();
+            rs[u"行番号"_s] = Value(i);
+            rs[u"非課税"_s] = Value(false);
+            rs[u"小計"_s] = Value(false);
+            rs.Update();
+        }
+        tx.commit();
+    } catch (const DbError &) {
+        // the grid shows what the table holds
+    }
+    refreshLines();
+}
+
+void QuotationTab::AddCmb顧客名()
+{
+    try {
+        Recordset rs = state.DataDB.OpenRecordset(u"select * from 顧客マスタ order by ふりがな;"_s);
+        if (rs.isEOF())
+            return;
+        ComboBox *lists[] = {cmb顧客名, main.historyTab->cmb履歴顧客名, main.historyTab->cmb顧客名検索};
+        QStringList names;
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            const Value name = rs.value(u"顧客名"_s);
+            if (!name.isNull())
+                names << name.toString();
+        }
+        for (ComboBox *list : lists) {
+            // The list goes, the text the box shows stays.
+            const QString shown = list->text();
+            list->clear();
+            list->addItems(names);
+            list->setText(shown);
+        }
+    } catch (const DbError &) {
+    }
+}
+
+void QuotationTab::Read見積条件()
+{
+    const struct {
+        const char16_t *kind;
+        ComboBox *tab;
+        ComboBox *search;
+    } kinds[] = {{u"支払条件", cmb支払条件, main.historyTab->cmb支払条件検索},
+                 {u"有効期限", cmb有効期限, main.historyTab->cmb有効期限検索},
+                 {u"納期", cmb納期, main.historyTab->cmb納期検索},
+                 {u"受渡場所", cmb受渡場所, main.historyTab->cmb受渡場所検索}};
+    for (const auto &k : kinds) {
+        QStringList texts;
+        try {
+            state.SqlText = u"select * from コードマスタ where kcode = ? and sname is not null order by code;"_s;
+            for (Recordset rs = state.DataDB.OpenRecordset(state.SqlText, {Value(QString::fromUtf16(k.kind))});
+                 !rs.isEOF(); rs.MoveNext())
+                texts << rs.value(u"sname"_s).toString();
+        } catch (const DbError &) {
+        }
+        for (ComboBox *list : {k.tab, k.search}) {
+            const QString shown = list->text();
+            list->clear();
+            list->addItems(texts);
+            list->setText(shown);
+        }
+    }
+}
+
+void QuotationTab::SetDD品名()
+{
+    try {
+        state.WorkDB.Execute(u"delete from w商品参照"_s);
+        state.SqlText = u"insert into w商品参照 select 品名,単位,単価,非課税,ふりがな from data.商品マスタ"_s +
+                        (state.Cfg商品表示順 == u"品名順" ? u" order by 品名;"_s : u" order by ふりがな;"_s);
+        state.WorkDB.Execute(state.SqlText);
+    } catch (const DbError &) {
+    }
+    refreshProductList();
+}
+
+void QuotationTab::Read単位()
+{
+    try {
+        state.WorkDB.Execute(u"delete from w単位参照"_s);
+        state.SqlText = u"insert into w単位参照 select sname from data.コードマスタ where kcode = ? "
+                        "and sname is not null order by code;"_s;
+        state.WorkDB.Execute(state.SqlText, {Value(u"単位"_s)});
+    } catch (const DbError &) {
+    }
+    refreshUnitList();
+}
+
+void QuotationTab::Seek商品()
+{
+    state.Fnd単位.clear();
+    state.Fnd単価 = Currency();
+    state.Fnd非課税 = false;
+    state.Fndふりがな = Value();
+    try {
+        Recordset rs = state.DataDB.OpenRecordset(u"select * from 商品マスタ where 品名 = ?"_s, {state.Fnd品名});
+        if (rs.isEOF())
+            return;
+        state.Fnd単位 = rs.value(u"単位"_s).toString();
+        state.Fnd単価 = rs.value(u"単価"_s).toCurrency().value_or(Currency());
+        state.Fnd非課税 = rs.value(u"非課税"_s).toBool();
+        state.Fndふりがな = rs.value(u"ふりがな"_s);
+    } catch (const DbError &) {
+        // a product that cannot be read counts as not found
+    }
+}
+
+void QuotationTab::Seek顧客情報()
+{
+    state.Fnd顧客情報 = Value();
+    state.Fnd敬称 = Value();
+    state.Fnd税区分 = Value();
+    try {
+        Recordset rs = state.DataDB.OpenRecordset(u"select * from 顧客マスタ where 顧客名 = ?"_s, {state.Fnd顧客名});
+        if (rs.isEOF())
+            return;
+        state.Fnd顧客情報 = rs.value(u"顧客情報"_s);
+        state.Fnd敬称 = rs.value(u"敬称"_s);
+        state.Fnd税区分 = rs.value(u"税区分"_s);
+    } catch (const DbError &) {
+    }
+}
+
+void QuotationTab::leaveCustomerName()
+{
+    if (cmb顧客名->text().isEmpty()) {
+        txt顧客情報->setText(QString());
+        cmb顧客税区分->setText(state.Cfg税区分);
+        return;
+    }
+    state.Fnd顧客名 = Value(cmb顧客名->text());
+    Seek顧客情報();
+    // A customer stored without information changes nothing, not even honorific and tax category.
+    if (state.Fnd顧客情報.isNull())
+        return;
+    txt顧客情報->setText(state.Fnd顧客情報.toString());
+    cmb敬称->setText(state.Fnd敬称.toString());
+    cmb顧客税区分->setText(state.Fnd税区分.toString());
+}
+
+QString QuotationTab::Proc管理(const QString &counterName, const QString &mode, const QString &value)
+{
+    try {
+        Recordset rs = state.DataDB.OpenRecordset(u"select * from 自社情報"_s);
+        if (counterName != u"最大見積書番号")
+            return QString();
+        const QString field = u"最大見積書番号"_s;
+        if (mode == u"Get") {
+            if (rs.isEOF())
+                return u"1"_s;
+            const auto counter = rs.value(field).toInteger();
+            return QString::number(counter ? *counter + 1 : 1);
+        }
+        if (mode == u"Set") {
+            if (rs.isEOF()) {
+                rs.AddNew();
+                rs[field] = Value(value);
+                rs.Update();
+                return QString();
+            }
+            const auto counter = rs.value(field).toInteger();
+            const auto saved = Value(value).toInteger();
+            if (!counter || (!value.isEmpty() && saved && *counter < *saved)) {
+                rs.Edit();
+                rs[field] = Value(value);
+                rs.Update();
+            }
+        }
+    } catch (const DbError &) {
+        // the counter stays as it was
+    }
+    return QString();
+}
+
+void QuotationTab::Tenki見積書()
+{
+    txtNo->setText(Proc管理(u"最大見積書番号"_s, u"Get"_s));
+    cmb顧客名->setFocus(Qt::OtherFocusReason);
+}
+
+void QuotationTab::refreshLines() {}
+void QuotationTab::refreshProductList() {}
+void QuotationTab::refreshUnitList() {}
+void QuotationTab::repaintLines(bool) {}

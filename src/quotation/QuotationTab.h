@@ -81,7 +81,36 @@ public:
     // Moves a seal-box line to its end points, in twips of the editor panel.
     static void placeLine(QFrame *line, int x1, int y1, int x2, int y2);
 
+    // Resets the tab; with reload the lists are rebuilt and the next number shown.
+    void Clear見積書(bool reload);
+    void Clear明細ワーク();
+    void AddCmb顧客名();
+    void Read見積条件();
+    void SetDD品名();
+    void Read単位();
+    void Seek商品();
+    void Seek顧客情報();
+    // The quotation counter: "Get" gives the next number, "Set" raises the counter to value.
+    QString Proc管理(const QString &counterName, const QString &mode, const QString &value = QString());
+    void Tenki見積書();
+    // Recomputes the totals, the tax and every subtotal line from the work lines.
+    void Calc明細();
+
+    // The tax rate is fixed, not a setting.
+    static constexpr double TaxRate = 0.05;
+
 private:
+    // The grid and the drop-downs read their tables again.
+    void refreshLines();
+    void refreshProductList();
+    void refreshUnitList();
+    // Shows the subtotal amounts the calculation wrote.
+    void repaintLines(bool rowsChanged);
+    void connectHeader();
+    void leaveCustomerName();
+    void showBusy(const QString &text);
+    void hideBusy();
+
     void buildHeader();
     void buildTotals();
     void buildPanels();

@@ -79,6 +79,9 @@ void KestM::Load(const QString &dataFolder)
     state.OpenDatabases();
     CreateNewTable();
     setWindowTitle(u"KestM 見積書 Pro Ver "_s + ModKestM::Version);
+    FormInit();
+    quotationTab->Clear見積書(true);
+    historyTab->Clear履歴();
     SSTab1->setCurrentIndex(0);
 }
 
@@ -223,3 +226,6 @@ void KestM::Data初期化()
     }
     ShowMsg(u"その他"_s, u"メッセージ"_s, u"すべてのデータを初期化しました"_s);
 }
+
+void KestM::bindGrids() {}
+void KestM::setUpGridColumns() {}

@@ -18,6 +18,9 @@ public:
     // work file cannot be opened; nothing has been written then.
     void Load(const QString &dataFolder);
 
+    // One-time set-up of the controls from the settings loaded at start-up.
+    void FormInit();
+
     void CreatePrnFormTable();
     void CreateNewTable();
     void CreateNewTable強制();
@@ -34,7 +37,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+    // Display patterns chosen by the set-up; later settings take effect at the next start.
+    QString historyDatePattern;
+    QString quantityPattern;
+    QString pricePattern;
+
 private:
+    void bindGrids();
+    void setUpGridColumns();
     void openWindow(const QString &name);
     void runUpgrade();
     bool unloaded = false;
