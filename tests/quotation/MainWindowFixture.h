@@ -1,0 +1,34 @@
+#pragma once
+#include "quotation/HistoryTab.h"
+#include "quotation/QuotationTab.h"
+#include "shell/KestM.h"
+#include "shell/Main.h"
+#include "shell/ModKestM.h"
+#include "shell/SettingsTab.h"
+#include "shell/WindowSet.h"
+#include "support/TestData.h"
+
+#include <QPointer>
+#include <QtTest>
+
+// The main window started on a fresh data folder, closed at the end of the test.
+struct MainWindowFixture {
+    TestDataDir dir;
+    ModKestM state;
+    WindowSet windows;
+    QPointer<KestM> main;
+
+    explicit MainWindowFixture(const QString &folder = QStringLiteral("data"))
+        : dir(folder)
+    {
+        main = OpenMainWindow(state, windows, dir.path());
+    }
+    ~MainWindowFixture()
+    {
+        if (main)
+            main->close();
+    }
+    QuotationTab &quotation() { return *main->quotationTab; }
+    HistoryTab &history() { return *main->historyTab; }
+    SettingsTab &settings() { return *main->settingsTab; }
+};
