@@ -22,6 +22,12 @@ struct MainWindowFixture {
         : dir(folder)
     {
         main = OpenMainWindow(state, windows, dir.path());
+        if (main) {
+            // Focus moves only inside the active window.
+            main->activateWindow();
+            QApplication::setActiveWindow(main);
+            QTest::qWaitForWindowActive(main);
+        }
     }
     ~MainWindowFixture()
     {
