@@ -8,6 +8,8 @@
 #include "platform/controls/TextBox.h"
 #include "platform/controls/TwipsGeometry.h"
 #include "platform/db/DbError.h"
+#include "platform/grid/DataControl.h"
+#include "platform/grid/DbGrid.h"
 #include "shell/ModKestM.h"
 
 #include <QLabel>
@@ -65,6 +67,10 @@ HistoryTab::HistoryTab(ModKestM &state, KestM &main, QWidget *parent) : QWidget(
         setTwipsGeometry(b.button, b.left, b.top, 950, 380);
     }
 
+    dat履歴 = new DataControl(this);
+    Grid履歴リスト = new DbGrid(this);
+    setTwipsGeometry(Grid履歴リスト, 120, 1000, 11750, 7700);
+
     CnRirekiMsg = new Panel(this);
     setTwipsGeometry(CnRirekiMsg, 3900, 4000, 3600, 800);
     lblRirekiMsg = new QLabel(CnRirekiMsg);
@@ -117,6 +123,7 @@ void HistoryTab::Clear履歴()
 {
     try {
         state.WorkDB.Execute(u"delete from w履歴リスト"_s);
+        Grid履歴リスト->Refresh();
     } catch (const DbError &) {
     }
 }

@@ -2,6 +2,8 @@
 #include <QWidget>
 
 class CommandButton;
+class DataControl;
+class DbGrid;
 class ComboBox;
 class DateBox;
 class KestM;
@@ -28,6 +30,8 @@ public:
     CommandButton *cmd見積書 = nullptr;
     CommandButton *cmd検索条件 = nullptr;
     CommandButton *cmdHint2 = nullptr;
+    DataControl *dat履歴 = nullptr;
+    DbGrid *Grid履歴リスト = nullptr;
     Panel *CnRirekiMsg = nullptr;
     QLabel *lblRirekiMsg = nullptr;
 

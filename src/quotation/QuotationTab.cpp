@@ -11,6 +11,9 @@
 #include "platform/controls/TwipsGeometry.h"
 #include "platform/types/Twips.h"
 #include "platform/db/DbError.h"
+#include "platform/grid/DataControl.h"
+#include "platform/grid/DbDropDown.h"
+#include "platform/grid/DbGrid.h"
 #include "quotation/HistoryTab.h"
 #include "shell/KestM.h"
 #include "shell/ModKestM.h"
@@ -40,10 +43,12 @@ QuotationTab::QuotationTab(ModKestM &state, KestM &main, QWidget *parent)
     editor = new QWidget(this);
     setTwipsGeometry(editor, 0, 0, 10440, 8900);
     buildHeader();
+    buildLineGrid();
     buildTotals();
     buildPanels();
     buildButtonColumn();
     connectHeader();
+    connectLineGrid();
 }
 
 void QuotationTab::buildHeader()
@@ -124,6 +129,17 @@ void QuotationTab::placeLine(QFrame *line, int x1, int y1, int x2, int y2)
     const int left = twipsToPixels(std::min(x1, x2)), top = twipsToPixels(std::min(y1, y2));
     const int right = twipsToPixels(std::max(x1, x2)), bottom = twipsToPixels(std::max(y1, y2));
     line->setGeometry(left, top, std::max(1, right - left), std::max(1, bottom - top));
+}
+
+void QuotationTab::buildLineGrid()
+{
+    wkDat = new DataControl(this);
+    dat商品参照 = new DataControl(this);
+    dat単位参照 = new DataControl(this);
+    Grid明細 = new DbGrid(editor);
+    setTwipsGeometry(Grid明細, 120, 3660, 10250, 4080);
+    DD商品参照 = new DbDropDown(this);
+    DD単位参照 = new DbDropDown(this);
 }
 
 void QuotationTab::buildTotals()
@@ -476,7 +492,26 @@ void QuotationTab::Tenki見積書()
     cmb顧客名->setFocus(Qt::OtherFocusReason);
 }
 
-void QuotationTab::refreshLines() {}
-void QuotationTab::refreshProductList() {}
-void QuotationTab::refreshUnitList() {}
-void QuotationTab::repaintLines(bool) {}
+void QuotationTab::refreshLines()
+{
+    try {
+        Grid明細->Refresh();
+    } catch (const DbError &) {
+    }
+}
+
+void QuotationTab::refreshProductList()
+{
+    try {
+        dat商品参照->Refresh();
+    } catch (const DbError &) {
+    }
+}
+
+void QuotationTab::refreshUnitList()
+{
+    try {
+        dat単位参照->Refresh();
+    } catch (const DbError &) {
+    }
+}

@@ -3,6 +3,11 @@
 #include <array>
 
 class CommandButton;
+class Recordset;
+class Value;
+class DataControl;
+class DbDropDown;
+class DbGrid;
 class ComboBox;
 class DateBox;
 class KestM;
@@ -45,6 +50,14 @@ public:
     Label *lbl自社情報 = nullptr;
     std::array<TextBox *, 4> txt印鑑{};
     std::array<QFrame *, 8> 印鑑Line{}; // 印鑑Line1 to 印鑑Line8
+
+    // The lines: the grid on the work table w明細 and its two drop-downs.
+    DataControl *wkDat = nullptr;
+    DataControl *dat商品参照 = nullptr;
+    DataControl *dat単位参照 = nullptr;
+    DbGrid *Grid明細 = nullptr;
+    DbDropDown *DD商品参照 = nullptr;
+    DbDropDown *DD単位参照 = nullptr;
 
     // Totals
     NumberBox *num見積金額 = nullptr;
@@ -96,6 +109,10 @@ public:
     // Recomputes the totals, the tax and every subtotal line from the work lines.
     void Calc明細();
 
+    // Lines are edited in the grid: guards before a value is taken, the rules after, the pick from the
+    // product list, the grey subtotal lines, Enter in the amount column, kana input per column.
+    void connectLineGrid();
+
     // The tax rate is fixed, not a setting.
     static constexpr double TaxRate = 0.05;
 
@@ -104,8 +121,7 @@ private:
     void refreshLines();
     void refreshProductList();
     void refreshUnitList();
-    // Shows the subtotal amounts the calculation wrote.
-    void repaintLines(bool rowsChanged);
+    void writeLineAmount(Recordset &line, const Value &amount);
     void connectHeader();
     void leaveCustomerName();
     void showBusy(const QString &text);
@@ -115,6 +131,8 @@ private:
     void buildTotals();
     void buildPanels();
     void buildButtonColumn();
+    void buildLineGrid();
+    void lineAmountRule(int committedCol);
 
     ModKestM &state;
     KestM &main;

@@ -4,6 +4,8 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/NumberBox.h"
 #include "platform/db/DbError.h"
+#include "platform/grid/DataControl.h"
+#include "platform/grid/DbGrid.h"
 #include "shell/KestM.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
@@ -61,20 +63,16 @@ void QuotationTab::Calc明細()
             num見積金額->setValue(num合計->value());
     }
 
-    // Each subtotal line carries the sum of the ordinary lines since the previous one.
-    bool changed = false;
+    // Each subtotal line carries the sum of the ordinary lines since the previous one. The amount goes
+    // through the grid's binding, so the grid shows it at once.
     try {
         Currency running;
         for (Recordset rs = state.WorkDB.OpenRecordset(u"select * from w明細 order by 行番号"_s); !rs.isEOF();
              rs.MoveNext()) {
             if (rs.value(u"小計"_s).toBool()) {
                 const Value sum(running);
-                if (rs.value(u"金額"_s) != sum) {
-                    rs.Edit();
-                    rs[u"金額"_s] = sum;
-                    rs.Update();
-                    changed = true;
-                }
+                if (rs.value(u"金額"_s) != sum)
+                    writeLineAmount(rs, sum);
                 running = Currency();
             } else if (const auto amount = rs.value(u"金額"_s).toCurrency()) {
                 running += *amount;
@@ -82,5 +80,18 @@ void QuotationTab::Calc明細()
         }
     } catch (const DbError &) {
     }
-    repaintLines(changed);
+}
+
+void QuotationTab::writeLineAmount(Recordset &line, const Value &amount)
+{
+    const std::int64_t bookmark = line.Bookmark();
+    try {
+        wkDat->writeRow(bookmark, {{5, amount}});
+    } catch (const DbError &) {
+        line.Edit();
+        line[u"金額"_s] = amount;
+        line.Update();
+    }
+    if (Grid明細->Bookmark() == bookmark)
+        Grid明細->setValue(5, amount);
 }

@@ -9,6 +9,10 @@
 #include "platform/controls/TextBox.h"
 #include "platform/controls/TwipsGeometry.h"
 #include "platform/db/DbError.h"
+#include "platform/grid/DataControl.h"
+#include "platform/grid/DbDropDown.h"
+#include "platform/grid/DbGrid.h"
+#include "platform/grid/GridColumn.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
 
@@ -93,4 +97,108 @@ void KestM::FormInit()
     }
 
     setUpGridColumns();
+}
+
+// Each grid and drop-down reads its work table through a binding of its own.
+void KestM::bindGrids()
+{
+    QuotationTab &quotation = *quotationTab;
+    HistoryTab &history = *historyTab;
+    const struct {
+        DataControl *binding;
+        const char16_t *table;
+    } bindings[] = {{quotation.wkDat, u"w明細"},
+                    {history.dat履歴, u"w履歴リスト"},
+                    {quotation.dat商品参照, u"w商品参照"},
+                    {quotation.dat単位参照, u"w単位参照"}};
+    for (const auto &b : bindings) {
+        b.binding->setDatabaseName(state.WorkFile);
+        b.binding->setRecordSource(QString::fromUtf16(b.table));
+    }
+    try {
+        quotation.Grid明細->setDataControl(quotation.wkDat);
+        quotation.DD商品参照->setDataControl(quotation.dat商品参照);
+        quotation.DD商品参照->setListField(u"品名"_s);
+        quotation.DD単位参照->setDataControl(quotation.dat単位参照);
+        quotation.DD単位参照->setListField(u"sname"_s);
+        quotation.Grid明細->setColumnDropDown(1, quotation.DD商品参照);
+        quotation.Grid明細->setColumnDropDown(3, quotation.DD単位参照);
+        history.Grid履歴リスト->setDataControl(history.dat履歴);
+    } catch (const DbError &) {
+        // a missing work table leaves its grid empty
+    }
+}
+
+void KestM::setUpGridColumns()
+{
+    DbGrid &lines = *quotationTab->Grid明細;
+    if (lines.columnCount() >= 10) {
+        const struct {
+            const char16_t *caption;
+            double width;
+            Qt::Alignment alignment;
+        } shown[] = {{u"品　　名", 5460, Qt::AlignLeft},
+                     {u"数 量", 1100, Qt::AlignRight},
+                     {u"単位", 800, Qt::AlignHCenter},
+                     {u"単 価", 1350, Qt::AlignRight},
+                     {u"金 額", 1300, Qt::AlignRight}};
+        for (int col = 0; col < lines.columnCount(); ++col)
+            lines.column(col).setVisible(col >= 1 && col <= 5);
+        for (int i = 0; i < 5; ++i) {
+            GridColumn &c = lines.column(i + 1);
+            c.setCaption(QString::fromUtf16(shown[i].caption));
+            c.setWidth(shown[i].width);
+            c.setAlignment(shown[i].alignment);
+        }
+        lines.column(2).setNumberFormat(quantityPattern);
+        lines.column(4).setNumberFormat(pricePattern);
+        lines.column(5).setNumberFormat(u"#,###"_s);
+    }
+    DbDropDown &products = *quotationTab->DD商品参照;
+    if (products.columnCount() >= 5) {
+        products.column(0).setCaption(u"品名"_s);
+        products.column(0).setWidth(3600);
+        products.column(1).setCaption(u"単位"_s);
+        products.column(1).setWidth(700);
+        products.column(2).setCaption(u"単価"_s);
+        products.column(2).setWidth(1300);
+        products.column(2).setAlignment(Qt::AlignRight);
+        products.column(2).setNumberFormat(pricePattern);
+        products.column(3).setVisible(false);
+        products.column(4).setVisible(false);
+    }
+    DbDropDown &units = *quotationTab->DD単位参照;
+    if (units.columnCount() >= 1) {
+        units.column(0).setCaption(u"単位"_s);
+        units.column(0).setWidth(1200);
+    }
+
+    DbGrid &list = *historyTab->Grid履歴リスト;
+    if (list.columnCount() >= 9) {
+        const struct {
+            const char16_t *caption;
+            double width;
+            Qt::Alignment alignment;
+        } columns[] = {{u"", 404.7874, Qt::AlignHCenter},      {u"No", 800, Qt::AlignHCenter},
+                       {u"日付", 1319.811, Qt::AlignHCenter},  {u"顧客名", 3100, Qt::AlignLeft},
+                       {u"件名", 4814.929, Qt::AlignLeft},     {u"受渡場所", 2564.788, Qt::AlignLeft},
+                       {u"支払条件", 2594.835, Qt::AlignLeft}, {u"有効期限", 2550.047, Qt::AlignLeft},
+                       {u"納期", 2475.213, Qt::AlignLeft}};
+        for (int col = 0; col < 9; ++col) {
+            GridColumn &c = list.column(col);
+            c.setCaption(QString::fromUtf16(columns[col].caption));
+            c.setWidth(columns[col].width);
+            c.setAlignment(columns[col].alignment);
+            c.setLocked(true);
+        }
+        list.column(0).setCheckBox(true);
+        list.column(2).setNumberFormat(historyDatePattern);
+        // The mark, number, date and customer stay in view while the rest scrolls sideways.
+        try {
+            list.Refresh();
+            list.splitLeftPane(4);
+            list.Refresh();
+        } catch (const DbError &) {
+        }
+    }
 }

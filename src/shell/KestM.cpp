@@ -7,6 +7,7 @@
 #include "WindowSet.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/db/DbError.h"
+#include "platform/grid/DbGrid.h"
 #include "platform/types/Twips.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
@@ -82,6 +83,8 @@ void KestM::Load(const QString &dataFolder)
     FormInit();
     quotationTab->Clear見積書(true);
     historyTab->Clear履歴();
+    quotationTab->Grid明細->addStyle(u"SyokeiLine"_s, QColor(224, 224, 224));
+    state.SyokeiLineStyle = u"SyokeiLine"_s;
     SSTab1->setCurrentIndex(0);
 }
 
@@ -227,5 +230,3 @@ void KestM::Data初期化()
     ShowMsg(u"その他"_s, u"メッセージ"_s, u"すべてのデータを初期化しました"_s);
 }
 
-void KestM::bindGrids() {}
-void KestM::setUpGridColumns() {}

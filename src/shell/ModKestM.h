@@ -72,6 +72,8 @@ public:
 
     // Quotation editor: the lines were edited since the last load.
     bool LinesEdited = false;
+    // The grid style that paints subtotal lines light grey.
+    QString SyokeiLineStyle;
 
     QString SqlText;
 
