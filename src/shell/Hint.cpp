@@ -36,7 +36,8 @@ Hint::Hint(ModKestM &state, QWidget *parent)
 
     labelPanel = new Panel(this);
     setTwipsGeometry(labelPanel, 5040, 0, 5130, 840);
-    const QFont labelFont(u"ＭＳ Ｐゴシック"_s, 11.25);
+    QFont labelFont(u"ＭＳ Ｐゴシック"_s);
+    labelFont.setPointSizeF(11.25);
     auto makeLabel = [&](QLabel *&label, double x, double y, double w) {
         label = new QLabel(labelPanel);
         setTwipsGeometry(label, x, y, w, 330);
