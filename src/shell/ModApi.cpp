@@ -8,30 +8,30 @@ using namespace Qt::StringLiterals;
 
 QStringList SplitFilter(const QString &filter)
 {
-    QStringList pieces;
+    QStringList parts;
     qsizetype from = 0;
     while (from < filter.size()) {
         const qsizetype bar = filter.indexOf(u'|', from);
         if (bar < 0) {
-            pieces << filter.mid(from);
+            parts << filter.mid(from);
             break;
         }
-        pieces << filter.mid(from, bar - from);
+        parts << filter.mid(from, bar - from);
         from = bar + 1;
     }
-    return pieces;
+    return parts;
 }
 
 std::int32_t OpenFileDlg(QWidget *owner, OpenFileParam &param)
 {
     // The dialogs layer offers one description with one exact file name: the pair the index names.
-    const QStringList pieces = SplitFilter(param.filter);
+    const QStringList parts = SplitFilter(param.filter);
     const qsizetype pair =
-        param.filterIndex >= 1 && 2 * param.filterIndex <= pieces.size() ? param.filterIndex - 1 : 0;
+        param.filterIndex >= 1 && 2 * param.filterIndex <= parts.size() ? param.filterIndex - 1 : 0;
     OpenFileRequest request;
     request.title = param.title;
-    request.description = pieces.value(2 * pair);
-    request.fileName = pieces.value(2 * pair + 1);
+    request.description = parts.value(2 * pair);
+    request.fileName = parts.value(2 * pair + 1);
     request.initialFolder = param.initialFolder;
 
     const std::optional<QString> chosen = Dialogs::openFile(owner, request);

@@ -16,7 +16,7 @@ struct OpenFileParam {
     QString initialFolder;
 };
 
-// Cuts a filter text at each "|"; a closing "|" adds no empty piece.
+// Cuts a filter text at each "|"; a closing "|" adds no empty part.
 QStringList SplitFilter(const QString &filter);
 
 // Shows the file-open dialog; not 0 when the user chose an existing file and confirmed.
