@@ -1,6 +1,7 @@
 #include "KestM.h"
 
 #include "FrmInfo.h"
+#include "Hint.h"
 #include "ModKestM.h"
 #include "Msg.h"
 #include "SettingsTab.h"
@@ -54,6 +55,12 @@ KestM::KestM(ModKestM &state, WindowSet &windows, QWidget *parent) : QWidget(par
         this->windows.close(u"Hint"_s);
         close();
     });
+    const std::pair<CommandButton *, const char16_t *> hintButtons[] = {{quotationTab->cmdHint, u"cmdHint"},
+                                                                        {historyTab->cmdHint2, u"cmdHint2"},
+                                                                        {settingsTab->cmdHint3, u"cmdHint3"}};
+    for (const auto &[button, name] : hintButtons)
+        connect(button, &QPushButton::clicked, this, [this, name] { showHint(QString::fromUtf16(name)); });
+
     connect(settingsTab->cmdUpdate, &QPushButton::clicked, this, [this] { CreateNewTable強制(); });
     connect(settingsTab->cmd初期化, &QPushButton::clicked, this, [this] { Data初期化(); });
 
@@ -71,7 +78,17 @@ void KestM::openWindow(const QString &name)
     WindowSet::Factory create;
     if (name == u"FrmInfo")
         create = [] { return new FrmInfo; };
+    else if (name == u"Hint")
+        create = Hint::factory(state);
     windows.show(name, create);
+}
+
+void KestM::showHint(const QString &ctlName)
+{
+    state.HintFormName = objectName();
+    state.HintCtlName = ctlName;
+    state.HintFormTitle = windowTitle();
+    openWindow(u"Hint"_s);
 }
 
 void KestM::Load(const QString &dataFolder)
@@ -80,6 +97,8 @@ void KestM::Load(const QString &dataFolder)
     state.OpenDatabases();
     CreateNewTable();
     setWindowTitle(u"KestM 見積書 Pro Ver "_s + ModKestM::Version);
+    settingsTab->Clear設定();
+    settingsTab->Read設定();
     FormInit();
     quotationTab->Clear見積書(true);
     historyTab->Clear履歴();

@@ -46,6 +46,8 @@ private:
     void bindGrids();
     void setUpGridColumns();
     void openWindow(const QString &name);
+    // A hint button of one of the tabs: this window's key with the button's Name.
+    void showHint(const QString &ctlName);
     void runUpgrade();
     bool unloaded = false;
 };

@@ -1,14 +1,24 @@
 #include "SettingsTab.h"
 
+#include "KestM.h"
+#include "ModApi.h"
+#include "ModKestM.h"
+#include "Msg.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/MemoBox.h"
 #include "platform/controls/TextBox.h"
 #include "platform/controls/TwipsGeometry.h"
+#include "platform/db/DbError.h"
+#include "quotation/QuotationTab.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +35,7 @@ SettingsTab::SettingsTab(ModKestM &state, KestM &main, QWidget *parent) : QWidge
     buildSettings();
     buildLinks();
     buildButtons();
+    connectEvents();
 }
 
 void SettingsTab::buildSettings()
@@ -125,4 +136,279 @@ void SettingsTab::buildButtons()
     LblVersion = new QLabel(this);
     setTwipsGeometry(LblVersion, 5800, 8000, 6000, 300);
     LblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+namespace {
+
+// The link applications: the folder a pick puts into the path box, and the data file each side's path
+// button lists (empty: every file).
+struct LinkApp {
+    const char16_t *name;
+    const char16_t *folder;
+    const char16_t *customerFile;
+    const char16_t *productFile;
+};
+constexpr LinkApp linkApps[] = {
+    {u"BrinK顧客管理", u"c:\\KokyakuBrinK\\data", u"brinkdata2K.mdb", u""},
+    {u"BrinKⅡ顧客管理", u"c:\\KokyakuBrinK2\\data", u"brink2data2K.mdb", u""},
+    {u"Kest請求書", u"c:\\KestS\\data", u"", u"RuraRudad2I.mdb"},
+    {u"BrinZ販売仕入在庫管理", u"c:\\HanbaiBrinZ\\data", u"", u"brinzdata2K.mdb"},
+    {u"BrinS販売・仕入管理", u"c:\\HanbaiBrinS\\data", u"", u"brinsdata2K.mdb"},
+};
+
+const LinkApp *findLinkApp(const QString &name)
+{
+    for (const LinkApp &app : linkApps)
+        if (QString::fromUtf16(app.name) == name)
+            return &app;
+    return nullptr;
+}
+
+const QStringList customerApps{u"BrinK顧客管理"_s,         u"BrinKⅡ顧客管理"_s,      u"Kest請求書"_s,
+                               u"BrinZ販売仕入在庫管理"_s, u"BrinS販売・仕入管理"_s, QString()};
+const QStringList productApps{u"Kest請求書"_s, u"BrinZ販売仕入在庫管理"_s, u"BrinS販売・仕入管理"_s,
+                              QString()};
+
+// Each step of the settings procedures stands on its own: one that fails is skipped, silently.
+template <typename Step> void attempt(Step &&step)
+{
+    try {
+        step();
+    } catch (const DbError &) {
+    }
+}
+
+void refill(ComboBox *box, const QStringList &items, const QString &text)
+{
+    box->clear();
+    box->addItems(items);
+    box->setText(text);
+}
+
+// The box's text, or the fallback for an empty box.
+Value orDefault(const QString &text, const Value &fallback)
+{
+    return text.isEmpty() ? fallback : Value(text);
+}
+
+} // namespace
+
+void SettingsTab::connectEvents()
+{
+    connect(cmd設定登録, &QPushButton::clicked, this, [this] {
+        Entry設定();
+        // Always: after a declined save the tab shows the stored row again.
+        Read設定();
+    });
+    connect(cmd設定クリア, &QPushButton::clicked, this, [this] { Clear設定(); });
+
+    connect(cmb自社名フォント, &ComboBox::focusLost, this, [this] {
+        const QString name = cmb自社名フォント->text();
+        if (name.isEmpty())
+            return;
+        QFont font = main.quotationTab->lbl自社名->font();
+        font.setFamily(name);
+        main.quotationTab->lbl自社名->setFont(font);
+    });
+
+    connect(cmb顧客リンクアプリ, &ComboBox::picked, this,
+            [this] { pickLinkApp(cmb顧客リンクアプリ, txt顧客リンクパス); });
+    connect(cmb商品リンクアプリ, &ComboBox::picked, this,
+            [this] { pickLinkApp(cmb商品リンクアプリ, txt商品リンクパス); });
+    // A path without an application is never used; both sides drop it when the application is left empty.
+    connect(cmb顧客リンクアプリ, &ComboBox::focusLost, this, [this] {
+        if (cmb顧客リンクアプリ->text().isEmpty())
+            txt顧客リンクパス->clear();
+    });
+    connect(cmb商品リンクアプリ, &ComboBox::focusLost, this, [this] {
+        if (cmb商品リンクアプリ->text().isEmpty())
+            txt商品リンクパス->clear();
+    });
+    connect(cmd顧客リンクパス, &QPushButton::clicked, this, [this] { chooseLinkPath(true); });
+    connect(cmd商品リンクパス, &QPushButton::clicked, this, [this] { chooseLinkPath(false); });
+}
+
+void SettingsTab::pickLinkApp(ComboBox *app, TextBox *path)
+{
+    // The folder is a starting value; the empty item leaves the path as it is.
+    if (const LinkApp *picked = findLinkApp(app->text()))
+        path->setText(QString::fromUtf16(picked->folder));
+}
+
+void SettingsTab::chooseLinkPath(bool customer)
+{
+    ComboBox *app = customer ? cmb顧客リンクアプリ : cmb商品リンクアプリ;
+    TextBox *path = customer ? txt顧客リンクパス : txt商品リンクパス;
+    if (app->text().isEmpty()) {
+        ShowMsg(u"入力"_s, u"必須入力なし"_s,
+                customer ? u"顧客リンクアプリ名が"_s : u"商品リンクアプリ名が"_s);
+        app->setFocus();
+        return;
+    }
+    OpenFileParam param;
+    param.title = customer ? u"顧客リンクパスを指定する"_s : u"商品リンクパスを指定する"_s;
+    if (const LinkApp *known = findLinkApp(app->text())) {
+        const QString file = QString::fromUtf16(customer ? known->customerFile : known->productFile);
+        if (!file.isEmpty())
+            param.filter = u"MDB ファイル(*.mdb)|"_s + file + u'|';
+    }
+    param.filterIndex = 1;
+    // No drive letters here: the dialog starts in the user's home folder whatever the path box holds.
+    param.initialFolder = QDir::homePath();
+    if (OpenFileDlg(&main, param) != 0)
+        path->setText(param.path);
+}
+
+void SettingsTab::Clear設定()
+{
+    txt自社名->clear();
+    txt自社情報->setText(QString());
+
+    refill(cmb年号, {u"和暦"_s, u"西暦"_s}, u"和暦"_s);
+    refill(cmb自社名サイズ, {u"10"_s, u"11"_s, u"12"_s, u"14"_s, u"16"_s, u"18"_s, u"20"_s, u"22"_s},
+           u"14"_s);
+    refill(cmb自社情報サイズ, {u"8"_s, u"9"_s, u"10"_s, u"11"_s, u"12"_s, u"14"_s, u"16"_s}, u"10"_s);
+    const QStringList rounding{u"四捨五入"_s, u"切り捨て"_s, u"切り上げ"_s};
+    refill(cmb税端数, rounding, u"四捨五入"_s);
+    refill(cmb行端数, rounding, u"四捨五入"_s);
+    refill(cmb税区分, {u"外税"_s, u"内税"_s, u"非課税"_s}, u"外税"_s);
+    refill(cmb印刷用紙, {u"A4白紙"_s, u"B5白紙"_s, u"A4 Type B"_s, u"A4 Type C"_s, u"A5白紙"_s, u"K-352"_s},
+           u"A4白紙"_s);
+    refill(cmb小数, {u"使用しない"_s, u"数量+単価"_s, u"数量"_s, u"単価"_s}, u"使用しない"_s);
+
+    chk税計算->setChecked(true);
+
+    refill(cmb顧客リンクアプリ, customerApps, QString());
+    txt顧客リンクパス->clear();
+    refill(cmb商品リンクアプリ, productApps, QString());
+    txt商品リンクパス->clear();
+
+    state.Cfg税計算 = true;
+    state.Cfg小数 = u"使用しない"_s;
+    state.Cfg年号 = u"和暦"_s;
+    state.Cfg行端数 = u"四捨五入"_s;
+    state.Cfg印刷用紙 = u"A4白紙"_s;
+    state.Cfg税区分 = u"外税"_s;
+
+    refill(cmb商品表示順, {u"品名順"_s, u"ふりがな順"_s}, u"品名順"_s);
+
+    // In the order the font database delivers them, unsorted.
+    cmb自社名フォント->clear();
+    cmb自社名フォント->setText(QString());
+    cmb自社名フォント->addItems(QFontDatabase::families());
+}
+
+void SettingsTab::Read設定()
+{
+    try {
+        Recordset rs = state.DataDB.OpenRecordset(u"select * from 自社情報"_s);
+        if (rs.isEOF()) {
+            rs.Close();
+            return;
+        }
+        // A text column: the stored text, or the fallback for Null, into the box and its Cfg value.
+        auto text = [&](const QString &column, const QString &fallback, auto &&apply) {
+            attempt([&] {
+                const Value v = rs.value(column);
+                apply(v.isNull() ? fallback : v.toString());
+            });
+        };
+        auto intoBox = [](ComboBox *box, QString *cfg = nullptr) {
+            return [box, cfg](const QString &t) {
+                box->setText(t);
+                if (cfg)
+                    *cfg = t;
+            };
+        };
+        // A stored size of 0 counts as Null.
+        auto size = [&](const QString &column, ComboBox *box, const QString &fallback) {
+            attempt([&] {
+                const std::int64_t n = rs.value(column).toInteger().value_or(0);
+                box->setText(n == 0 ? fallback : QString::number(n));
+            });
+        };
+
+        text(u"自社名"_s, QString(), [&](const QString &t) {
+            txt自社名->setText(t);
+            state.Cfg自社名 = t;
+        });
+        text(u"自社情報"_s, QString(), [&](const QString &t) {
+            txt自社情報->setText(t);
+            state.Cfg自社情報 = t;
+        });
+        text(u"年号"_s, u"和暦"_s, intoBox(cmb年号, &state.Cfg年号));
+        text(u"税端数"_s, u"四捨五入"_s, intoBox(cmb税端数));
+        text(u"税区分"_s, u"外税"_s, intoBox(cmb税区分, &state.Cfg税区分));
+        text(u"印刷用紙"_s, u"A4白紙"_s, intoBox(cmb印刷用紙, &state.Cfg印刷用紙));
+        text(u"小数"_s, u"使用しない"_s, intoBox(cmb小数, &state.Cfg小数));
+        // A Null line rounding shows the rounding it stands for, as every other list does.
+        text(u"行端数"_s, u"四捨五入"_s, intoBox(cmb行端数, &state.Cfg行端数));
+        text(u"顧客リンクアプリ"_s, QString(), intoBox(cmb顧客リンクアプリ, &state.Cfg顧客リンクアプリ));
+        text(u"顧客リンクパス"_s, QString(), [&](const QString &t) {
+            txt顧客リンクパス->setText(t);
+            state.Cfg顧客リンクパス = t;
+        });
+        text(u"商品リンクアプリ"_s, QString(), intoBox(cmb商品リンクアプリ, &state.Cfg商品リンクアプリ));
+        text(u"商品リンクパス"_s, QString(), [&](const QString &t) {
+            txt商品リンクパス->setText(t);
+            state.Cfg商品リンクパス = t;
+        });
+        attempt([&] {
+            const Value v = rs.value(u"税計算"_s);
+            const bool on = v.isNull() || v.toBool();
+            chk税計算->setChecked(on);
+            state.Cfg税計算 = on;
+        });
+        main.quotationTab->lbl自社名->setText(state.Cfg自社名);
+        main.quotationTab->lbl自社情報->setText(state.Cfg自社情報);
+        text(u"商品表示順"_s, u"品名順"_s, intoBox(cmb商品表示順, &state.Cfg商品表示順));
+        size(u"自社名サイズ"_s, cmb自社名サイズ, u"12"_s);
+        size(u"自社情報サイズ"_s, cmb自社情報サイズ, u"10"_s);
+        text(u"自社名フォント"_s, QString(), intoBox(cmb自社名フォント));
+        attempt([&] {
+            const Value v = rs.value(u"履歴表示順"_s);
+            Cmb履歴表示順DF->setText(v.isNull() ? u"番号降順"_s : v.toString());
+            state.Cfg履歴表示順 = v.isNull() ? Value() : Value(v.toString());
+        });
+        rs.Close();
+    } catch (const DbError &) {
+        // no settings table: nothing is loaded
+    }
+}
+
+void SettingsTab::Entry設定()
+{
+    if (!ShowMsg(u"登録"_s, u"確認"_s, u"設定"_s))
+        return;
+    try {
+        Recordset rs = state.DataDB.OpenRecordset(u"select * from 自社情報"_s);
+        if (rs.isEOF())
+            rs.AddNew();
+        else
+            rs.Edit();
+        // A column that cannot take its value keeps the stored one; the others are still written.
+        auto put = [&](const QString &column, const Value &v) { attempt([&] { rs[column] = v; }); };
+        put(u"自社名"_s, Value(txt自社名->text()));
+        put(u"自社情報"_s, Value(txt自社情報->text()));
+        put(u"年号"_s, orDefault(cmb年号->text(), Value(u"和暦"_s)));
+        put(u"税端数"_s, orDefault(cmb税端数->text(), Value(u"四捨五入"_s)));
+        put(u"税区分"_s, orDefault(cmb税区分->text(), Value(u"外税"_s)));
+        put(u"印刷用紙"_s, orDefault(cmb印刷用紙->text(), Value(u"A4白紙"_s)));
+        put(u"税計算"_s, Value(chk税計算->isChecked()));
+        put(u"小数"_s, orDefault(cmb小数->text(), Value(u"使用しない"_s)));
+        put(u"行端数"_s, orDefault(cmb行端数->text(), Value(u"四捨五入"_s)));
+        put(u"顧客リンクアプリ"_s, orDefault(cmb顧客リンクアプリ->text(), Value()));
+        put(u"顧客リンクパス"_s, orDefault(txt顧客リンクパス->text(), Value()));
+        put(u"商品リンクアプリ"_s, orDefault(cmb商品リンクアプリ->text(), Value()));
+        put(u"商品リンクパス"_s, orDefault(txt商品リンクパス->text(), Value()));
+        put(u"商品表示順"_s, orDefault(cmb商品表示順->text(), Value(u"品名順"_s)));
+        put(u"自社名サイズ"_s, orDefault(cmb自社名サイズ->text(), Value(12)));
+        put(u"自社情報サイズ"_s, orDefault(cmb自社情報サイズ->text(), Value(10)));
+        put(u"自社名フォント"_s, Value(cmb自社名フォント->text()));
+        put(u"履歴表示順"_s, orDefault(Cmb履歴表示順DF->text(), Value(u"番号降順"_s)));
+        rs.Update();
+        rs.Close();
+    } catch (const DbError &) {
+        // the row could not be stored; like the rest of this tab, silently
+    }
 }

@@ -16,6 +16,13 @@ class SettingsTab : public QWidget {
 public:
     SettingsTab(ModKestM &state, KestM &main, QWidget *parent = nullptr);
 
+    // Fills the fixed lists, puts every control to its default and resets six of the Cfg values.
+    void Clear設定();
+    // Loads the settings row into the controls, the Cfg values and the quotation tab's company labels.
+    void Read設定();
+    // Asks, then saves the controls into the settings row.
+    void Entry設定();
+
     TextBox *txt自社名 = nullptr;
     MemoBox *txt自社情報 = nullptr;
     ComboBox *cmb自社名サイズ = nullptr;
@@ -59,6 +66,9 @@ private:
     void buildSettings();
     void buildLinks();
     void buildButtons();
+    void connectEvents();
+    void pickLinkApp(ComboBox *app, TextBox *path);
+    void chooseLinkPath(bool customer);
 
     ModKestM &state;
     KestM &main;
