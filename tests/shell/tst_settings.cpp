@@ -133,11 +133,10 @@ QStringList items(const ComboBox *box)
     return list;
 }
 
-// The history-order list comes from the control set-up at start-up; the tests fill it themselves.
+// The history-order list comes from the control set-up at start-up.
 void fillHistoryOrders(SettingsTab *t)
 {
-    t->Cmb履歴表示順DF->addItems(
-        {u"伝票番号降順"_s, u"伝票番号昇順"_s, u"日付降順"_s, u"日付昇順"_s, u"顧客名順"_s});
+    QCOMPARE(t->Cmb履歴表示順DF->count(), 5);
 }
 
 // A user's pick: open the list with F4, move to the item and take it with Return.
