@@ -443,3 +443,9 @@ INSERT INTO コードマスタ (kcode, code, sname) VALUES ('納期', '27', NULL
 INSERT INTO コードマスタ (kcode, code, sname) VALUES ('納期', '28', NULL);
 INSERT INTO コードマスタ (kcode, code, sname) VALUES ('納期', '29', NULL);
 INSERT INTO コードマスタ (kcode, code, sname) VALUES ('納期', '30', NULL);
+
+-- A new file starts with the settings the settings tab resets to, already stamped with the version.
+INSERT INTO 自社情報 (自社名, 自社情報, 年号, 税区分, 税端数, 行端数, 小数, 税計算, 印刷用紙, 商品表示順,
+                      自社名サイズ, 自社情報サイズ, 自社名フォント, 履歴表示順, YubinLocalEriaSw, Version, LastUpdate)
+VALUES ('', '', '和暦', '外税', '四捨五入', '四捨五入', '使用しない', 1, 'A4白紙', '品名順',
+        14, 10, '', '伝票番号降順', 0, '2.50', '2006/02/10');

@@ -149,11 +149,11 @@ void QuotationTab::buildTotals()
         NumberBox *&box;
         double left;
     } totals[] = {{u"お見積金額", num見積金額, 120},
-                  {u"税抜計", num税抜計, 2820},
-                  {u"消費税", num消費税, 5220},
-                  {u"税込合計", num合計, 7620}};
+                  {u"税抜計", num税抜計, 2720},
+                  {u"消費税", num消費税, 5320},
+                  {u"税込合計", num合計, 7920}};
     for (const auto &t : totals) {
-        QLabel *label = caption(QString::fromUtf16(t.label), editor, t.left, 7820, 1000);
+        QLabel *label = caption(QString::fromUtf16(t.label), editor, t.left, 7820, 950);
         if (&t.box == &num税抜計)
             lbl税抜計 = label;
         if (&t.box == &num消費税)
@@ -162,7 +162,7 @@ void QuotationTab::buildTotals()
         t.box->setCurrencyMode(true);
         t.box->setPattern(u"#,###"_s);
         t.box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setTwipsGeometry(t.box, t.left + 1000, 7820, 1500, 360);
+        setTwipsGeometry(t.box, t.left + 950, 7820, 1450, 360);
     }
     num見積金額->setFont(QFont(num見積金額->font().family(), 11, QFont::Bold));
 }

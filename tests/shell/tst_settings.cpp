@@ -174,6 +174,7 @@ private Q_SLOTS:
     void textOutsideTheListIsShownAndSavedBack();
     void clearResetsControlsAndSixValues();
     void declinedSaveWritesNothingAndReloads();
+    void stampOnlyRowShowsTheNullValues();
     void saveIntoAnEmptyTableAddsTheRow();
     void onlyTheFirstRowIsReadAndWritten();
     void typingIntoListBoxesChangesNothing_data();
@@ -201,6 +202,33 @@ void SettingsTest::freshDataFileShowsTheDefaults()
     QVERIFY(s.main);
     SettingsTab *t = s.tab();
 
+    // A fresh file is delivered with the settings the tab resets to.
+    const std::pair<const char16_t *, const char16_t *> expected[] = {
+        {u"自社名", u""},           {u"自社情報", u""},         {u"年号", u"和暦"},
+        {u"税端数", u"四捨五入"},   {u"税区分", u"外税"},       {u"印刷用紙", u"A4白紙"},
+        {u"税計算", u"ticked"},     {u"小数", u"使用しない"},   {u"行端数", u"四捨五入"},
+        {u"顧客リンクアプリ", u""}, {u"顧客リンクパス", u""},   {u"商品リンクアプリ", u""},
+        {u"商品リンクパス", u""},   {u"商品表示順", u"品名順"}, {u"自社名サイズ", u"14"},
+        {u"自社情報サイズ", u"10"}, {u"自社名フォント", u""},   {u"履歴表示順", u"伝票番号降順"},
+    };
+    for (const auto &[column, text] : expected)
+        QCOMPARE(shown(t, QString::fromUtf16(column)), QString::fromUtf16(text));
+    QCOMPARE(s.state.Cfg税計算, true);
+    QCOMPARE(s.state.Cfg履歴表示順, Value(u"伝票番号降順"_s));
+}
+
+// A settings row holding only the version stamps, as the upgrade adds it after a reset.
+void SettingsTest::stampOnlyRowShowsTheNullValues()
+{
+    TestDataDir dir;
+    {
+        Database db = Database::open(dir.dataFile());
+        db.Execute(u"delete from 自社情報"_s);
+        db.Execute(u"insert into 自社情報 (Version, LastUpdate) values ('2.50', '2006/02/10')"_s);
+    }
+    Session s(dir.path());
+    QVERIFY(s.main);
+    SettingsTab *t = s.tab();
     // A fresh file's settings row holds only the version stamps (and the yes/no column's false).
     const std::pair<const char16_t *, const char16_t *> expected[] = {
         {u"自社名", u""},           {u"自社情報", u""},         {u"年号", u"和暦"},
@@ -594,7 +622,7 @@ void SettingsTest::saveIntoAnEmptyTableAddsTheRow()
     QCOMPARE(s.state.DataDB.scalar(u"select count(*) from 自社情報"_s), Value(1));
     QCOMPARE(s.stored(u"自社名"_s), Value(u"New"_s));
     QCOMPARE(s.stored(u"年号"_s), Value(u"和暦"_s));
-    QCOMPARE(s.stored(u"自社名サイズ"_s), Value(12)); // Null showed 12
+    QCOMPARE(s.stored(u"自社名サイズ"_s), Value(14)); // what the tab showed
     QVERIFY(s.stored(u"Version"_s).isNull());
     QVERIFY(s.stored(u"最大見積書番号"_s).isNull());
     QCOMPARE(s.state.Cfg自社名, u"New"_s);
@@ -680,7 +708,7 @@ void SettingsTest::leavingTheFontBoxSetsTheLabelFont()
     t->txt自社名->setFocus(Qt::TabFocusReason);
     QCOMPARE(label->font().family(), family);
     QCOMPARE(label->font().pointSizeF(), before.pointSizeF());
-    QVERIFY(s.stored(u"自社名フォント"_s).isNull()); // nothing stored
+    QCOMPARE(s.stored(u"自社名フォント"_s), Value(u""_s)); // nothing stored
 }
 
 void SettingsTest::pickPutsTheFolder_data()

@@ -48,7 +48,7 @@ private Q_SLOTS:
             db.Execute(u"drop table 印刷フォーム"_s);
             db.Execute(u"alter table 自社情報 drop column 履歴表示順"_s);
             db.Execute(u"alter table 顧客マスタ drop column 税区分"_s);
-            db.Execute(u"insert into 自社情報 (自社名, Version) values ('旧', '2.40')"_s);
+            db.Execute(u"update 自社情報 set 自社名 = '旧', Version = '2.40'"_s);
             return n;
         }();
         {
@@ -76,7 +76,7 @@ private Q_SLOTS:
         {
             Database db = open(dir);
             db.Execute(u"drop table 印刷フォーム"_s);
-            db.Execute(u"insert into 自社情報 (Version) values ('2.50')"_s);
+            db.Execute(u"update 自社情報 set Version = '2.50'"_s);
         }
         Started s(dir);
         Database db = open(dir);
@@ -114,7 +114,7 @@ private Q_SLOTS:
         {
             Database db = open(dir);
             db.Execute(u"alter table 自社情報 drop column 履歴表示順"_s);
-            db.Execute(u"insert into 自社情報 (Version) values (?)"_s, {version});
+            db.Execute(u"update 自社情報 set Version = ?"_s, {version});
         }
         Started s(dir);
         Database db = open(dir);
@@ -126,6 +126,7 @@ private Q_SLOTS:
     void emptySettingsTableGetsAStampedRow()
     {
         TestDataDir dir;
+        Database(open(dir)).Execute(u"delete from 自社情報"_s);
         Started s(dir);
         auto rs = s.state.DataDB.OpenRecordset(u"自社情報"_s);
         QCOMPARE(rs.RecordCount(), 1);
@@ -140,6 +141,7 @@ private Q_SLOTS:
         {
             Database db = open(dir);
             db.Execute(u"alter table 顧客マスタ drop column 税区分"_s);
+            db.Execute(u"update 自社情報 set Version = '2.40'"_s);
             Database work = Database::open(dir.workFile());
             work.Execute(u"insert into テーブル更新情報 (テーブル名, フィールド名, 型, 長さ) values "
                          "('顧客マスタ', '税区分', 'dbText', 10), "      // the same column twice

@@ -47,7 +47,13 @@ private Q_SLOTS:
                  "白紙罫線色:l 商品表示順:t 自社名サイズ:s 自社情報サイズ:s 自社名フォント:t 履歴表示順:t"_s);
         QCOMPARE(describe(db, u"都道府県"_s), u"都道府県:t かな:t 都道府県コード:t"_s);
         QCOMPARE(db.columns(u"印刷フォーム"_s).first().size, 10);
-        QCOMPARE(db.scalar(u"select count(*) from 自社情報"_s), Value(0));
+        // one settings row with the reset values, stamped
+        QCOMPARE(db.scalar(u"select count(*) from 自社情報"_s), Value(1));
+        auto settings = db.OpenRecordset(u"自社情報"_s);
+        QCOMPARE(settings.value(u"税計算"_s), Value(true));
+        QCOMPARE(settings.value(u"年号"_s), Value(u"和暦"_s));
+        QCOMPARE(settings.value(u"Version"_s), Value(u"2.50"_s));
+        QVERIFY(settings.value(u"最大見積書番号"_s).isNull());
     }
 
     void deliveredRows()
