@@ -149,7 +149,7 @@ private:
 
     DataControl *dc = nullptr;
     QList<GridColumn> cols;
-    GridModel *model = nullptr;
+    GridModel *cells = nullptr;
     GridDelegate *delegate = nullptr;
     QHash<QString, QColor> styles;
     QHash<int, DbDropDown *> dropDowns;
@@ -165,6 +165,7 @@ private:
     bool reverting = false;       // a refused move is being undone
     bool resetting = false;       // the rows are being re-read
     bool closingEditor = false;
-    int handlerDepth = 0;   // handlers running; a focus change meanwhile is theirs (a message box)
-    quint64 moveSerial = 0; // counts positionings, so a move abandons itself when a handler moved
+    int handlerDepth = 0; // handlers running; a focus change meanwhile is theirs (a message box)
+    quint64 moveSerial = 0;
+    QMetaObject::Connection focusWatch; // counts positionings, so a move abandons itself when a handler moved
 };
