@@ -47,7 +47,8 @@ public:
     explicit DbGrid(QWidget *parent = nullptr);
     ~DbGrid() override;
 
-    // Binds the grid to a data control (not owned); the columns follow the table's columns.
+    // Binds the grid to a data control (not owned) whose file and table are set; the columns follow the
+    // table's columns, and every Refresh() of the control re-reads the grid.
     void setDataControl(DataControl *control);
     DataControl *dataControl() const { return dc; }
 

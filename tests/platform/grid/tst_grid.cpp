@@ -567,6 +567,69 @@ private Q_SLOTS:
         QCOMPARE(db.scalar(u"select チェック from w履歴リスト where 伝票番号 = 6"_s), Value(true));
     }
 
+    void clickOnAnotherRowCommitsAndWrites()
+    {
+        BoundGrid b(u"w明細"_s);
+        QList<int> order;
+        b.grid->afterColUpdate = [&](int) { order << 1; };
+        b.grid->beforeUpdate = [&](bool &) { order << 2; };
+        b.grid->setCol(1);
+        b.type(u"なし"_s);
+        QTest::mouseClick(b.grid->viewport(), Qt::LeftButton, {}, b.grid->visualRect(b.index(3, 2)).center());
+        QCOMPARE(order, (QList<int>{1, 2}));
+        QCOMPARE(b.stored(u"品名"_s, 1), Value(u"なし"_s));
+        QCOMPARE(b.grid->value(0), Value(std::int64_t(4)));
+        QCOMPARE(b.grid->Col(), 2);
+    }
+
+    void cancelledRowWriteKeepsCursorOnRow()
+    {
+        BoundGrid b(u"w明細"_s);
+        bool refuse = true;
+        b.grid->beforeUpdate = [&](bool &cancel) { cancel = refuse; };
+        b.grid->setValue(1, Value(u"保留"_s));
+        QTest::keyClick(b.grid, Qt::Key_Down);
+        QCOMPARE(b.grid->value(0), Value(std::int64_t(1)));
+        QCOMPARE(b.stored(u"品名"_s, 1), Value());
+        QVERIFY(!b.grid->Update());
+        refuse = false;
+        QTest::keyClick(b.grid, Qt::Key_Down);
+        QCOMPARE(b.grid->value(0), Value(std::int64_t(2)));
+        QCOMPARE(b.stored(u"品名"_s, 1), Value(u"保留"_s));
+    }
+
+    void dropDownOpensByButtonAndPicksByMouse()
+    {
+        BoundGrid b(u"w明細"_s, [](Database &db) {
+            db.Execute(u"insert into w単位参照 (sname) values ('個'), ('箱'), ('式')"_s);
+        });
+        DataControl units;
+        units.setDatabaseName(b.dir.workFile());
+        units.setRecordSource(u"w単位参照"_s);
+        DbDropDown dd(b.window.get());
+        dd.setDataControl(&units);
+        dd.setListField(u"sname"_s);
+        b.grid->setColumnDropDown(3, &dd);
+        QList<int> picks;
+        b.grid->afterDropDownPick = [&](int col) { picks << col; };
+        b.grid->setCol(3);
+        const QRect cell = b.grid->visualRect(b.index(0, 3));
+        QTest::mouseClick(b.grid->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.right() - 3, cell.center().y()));
+        QVERIFY(dd.isVisible());
+        QTableView *list = dd.view();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(2, 0)).center());
+        QVERIFY(!dd.isVisible());
+        QCOMPARE(b.grid->value(3), Value(u"式"_s));
+        QCOMPARE(picks, QList<int>{3});
+        // Opened again, the list stands on the cell's value.
+        QTest::keyClick(b.grid, Qt::Key_F4);
+        QCOMPARE(list->currentIndex().row(), 2);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QCOMPARE(picks.size(), 1);
+    }
+
     void writeRefusedByTableKeepsRowPending()
     {
         BoundGrid b(u"w明細"_s);
