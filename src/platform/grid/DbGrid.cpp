@@ -35,13 +35,13 @@ template <typename F, typename... Args> void fire(int &depth, const F &handler, 
 
 DbGrid::DbGrid(QWidget *parent) : QTableView(parent)
 {
-    model = new GridModel(cols, this);
-    model->editable = true;
-    model->overlay = [this](int row) -> const QList<Value> * {
+    cells = new GridModel(cols, this);
+    cells->editable = true;
+    cells->overlay = [this](int row) -> const QList<Value> * {
         return row == buf.row ? &buf.values : nullptr;
     };
-    model->background = [this](int row, int col) { return styleColor(row, col); };
-    setModel(model);
+    cells->background = [this](int row, int col) { return styleColor(row, col); };
+    setModel(cells);
 
     delegate = new GridDelegate(this);
     delegate->showsButton = [this](const QModelIndex &i) {
@@ -67,13 +67,17 @@ DbGrid::DbGrid(QWidget *parent) : QTableView(parent)
         if (i.row() == curRow && i.column() == curCol)
             fire(handlerDepth, cellDoubleClicked);
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+    focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (old && now && ownsWidget(old) && !ownsWidget(now))
             leaveGrid();
     });
 }
 
-DbGrid::~DbGrid() = default;
+DbGrid::~DbGrid()
+{
+    // Widgets going away move the focus; this grid is no longer there to hear of it.
+    disconnect(focusWatch);
+}
 
 void DbGrid::setDataControl(DataControl *control)
 {
@@ -81,13 +85,13 @@ void DbGrid::setDataControl(DataControl *control)
         disconnect(dc, nullptr, this, nullptr);
     beforeRefresh();
     dc = control;
-    model->setDataControl(dc);
+    cells->setDataControl(dc);
     afterRefresh();
     if (!dc)
         return;
     connect(dc, &DataControl::aboutToRefresh, this, &DbGrid::beforeRefresh);
     connect(dc, &DataControl::refreshed, this, &DbGrid::afterRefresh);
-    connect(dc, &DataControl::rowWritten, this, [this](int index) { model->rowChanged(index); });
+    connect(dc, &DataControl::rowWritten, this, [this](int index) { cells->rowChanged(index); });
     connect(dc, &QObject::destroyed, this, [this] { setDataControl(nullptr); });
 }
 
@@ -95,19 +99,19 @@ void DbGrid::beforeRefresh()
 {
     dropEditor();
     resetting = true;
-    model->beginReset();
+    cells->beginReset();
     buf = RowBuffer{};
 }
 
 void DbGrid::afterRefresh()
 {
     rebuildColumns();
-    model->endReset();
+    cells->endReset();
     applyColumns();
     curRow = 0;
     curCol = std::clamp(curCol, 0, std::max(0, columnCount() - 1));
     if (rowCount() > 0)
-        selectionModel()->setCurrentIndex(model->index(0, curCol), QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(cells->index(0, curCol), QItemSelectionModel::ClearAndSelect);
     resetting = false;
     loadBuffer();
     scrollToTop();
@@ -146,7 +150,7 @@ void DbGrid::applyColumn(int col)
         left->setColumnWidth(col, px);
         placeLeftPane();
     }
-    model->headerChanged();
+    cells->headerChanged();
     viewport()->update();
 }
 
@@ -187,7 +191,7 @@ void DbGrid::splitLeftPane(int columnCount)
     leftCount = std::max(0, columnCount);
     if (!left) {
         left = new QTableView(this);
-        left->setModel(model);
+        left->setModel(cells);
         left->setSelectionModel(selectionModel());
         left->setItemDelegate(delegate);
         left->setFocusPolicy(Qt::NoFocus);
@@ -249,7 +253,7 @@ void DbGrid::updateGeometries()
 
 int DbGrid::rowCount() const
 {
-    return model->rowCount();
+    return cells->rowCount();
 }
 
 int DbGrid::topRow() const
@@ -268,13 +272,13 @@ bool DbGrid::goTo(int row, int col)
     const int rows = rowCount();
     row = std::clamp(row, 0, rows);
     col = std::clamp(col, 0, std::max(0, columnCount() - 1));
-    if (row == curRow && col == curCol && (row == rows || currentIndex() == model->index(row, col)))
+    if (row == curRow && col == curCol && (row == rows || currentIndex() == cells->index(row, col)))
         return true;
     if (!leaveCell(row) || moveSerial != serial)
         return false;
     moving = true;
     if (row < rows)
-        selectionModel()->setCurrentIndex(model->index(row, col), QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(cells->index(row, col), QItemSelectionModel::ClearAndSelect);
     else
         selectionModel()->clearCurrentIndex();
     moving = false;
@@ -302,7 +306,7 @@ void DbGrid::currentChanged(const QModelIndex &current, const QModelIndex &previ
     if (!leaveCell(current.isValid() ? current.row() : rowCount())) {
         reverting = true;
         if (curRow < rowCount())
-            selectionModel()->setCurrentIndex(model->index(curRow, curCol),
+            selectionModel()->setCurrentIndex(cells->index(curRow, curCol),
                                               QItemSelectionModel::ClearAndSelect);
         reverting = false;
         return;
@@ -341,7 +345,7 @@ void DbGrid::loadBuffer()
             buf.bookmark = dc->bookmark(curRow).value_or(0);
             buf.values = *values;
         }
-    model->rowChanged(old);
+    cells->rowChanged(old);
 }
 
 Value DbGrid::valueFromText(int col, const QString &text) const
@@ -410,12 +414,12 @@ bool DbGrid::commitEditor()
             editor->selectAll();
             editor->setFocus();
         }
-        model->rowChanged(buf.row);
+        cells->rowChanged(buf.row);
         return false;
     }
     buf.changed.insert(col);
     dropEditor();
-    model->rowChanged(buf.row);
+    cells->rowChanged(buf.row);
     fire(handlerDepth, afterColUpdate, col);
     return true;
 }
@@ -441,8 +445,8 @@ void DbGrid::commitData(QWidget *w)
 
 void DbGrid::closeEditor(QWidget *w, QAbstractItemDelegate::EndEditHint hint)
 {
-    // Our own commit closes the editor, or keeps it open when the value was refused.
-    if (closingEditor || w != editor)
+    // Only the grid closes its editor: after taking the value, or never while the value is refused.
+    if (closingEditor)
         QTableView::closeEditor(w, hint);
 }
 
@@ -486,7 +490,7 @@ bool DbGrid::writePending(bool throwErrors)
     buf.changed.clear();
     if (const QList<Value> *stored = dc->rowValues(buf.row))
         buf.values = *stored;
-    model->rowChanged(buf.row);
+    cells->rowChanged(buf.row);
     return true;
 }
 
@@ -592,7 +596,7 @@ void DbGrid::setValue(int col, const Value &v)
         handlerSetValue = true;
     else if (editor && col == curCol)
         editor->setText(v.toString());
-    model->rowChanged(buf.row);
+    cells->rowChanged(buf.row);
 }
 
 bool DbGrid::Update()
@@ -733,7 +737,7 @@ void DbGrid::openDropDown()
     if (!dd || buf.row < 0)
         return;
     dropEditor();
-    const QModelIndex index = model->index(curRow, curCol);
+    const QModelIndex index = cells->index(curRow, curCol);
     scrollTo(index);
     const QRect cell = visualRect(index);
     dd->popup(viewport()->mapToGlobal(cell.bottomLeft() + QPoint(0, 1)), cell.width(),
@@ -746,7 +750,7 @@ void DbGrid::takePick(int col, DbDropDown *dropDown)
         return;
     buf.values[col] = dropDown->value(dropDown->listField());
     buf.changed.insert(col);
-    model->rowChanged(buf.row);
+    cells->rowChanged(buf.row);
     setFocus(Qt::PopupFocusReason);
     fire(handlerDepth, afterDropDownPick, col);
 }

@@ -47,7 +47,8 @@ public:
     explicit DbGrid(QWidget *parent = nullptr);
     ~DbGrid() override;
 
-    // Binds the grid to a data control (not owned); the columns follow the table's columns.
+    // Binds the grid to a data control (not owned) whose file and table are set; the columns follow the
+    // table's columns, and every Refresh() of the control re-reads the grid.
     void setDataControl(DataControl *control);
     DataControl *dataControl() const { return dc; }
 
@@ -149,7 +150,7 @@ private:
 
     DataControl *dc = nullptr;
     QList<GridColumn> cols;
-    GridModel *model = nullptr;
+    GridModel *cells = nullptr;
     GridDelegate *delegate = nullptr;
     QHash<QString, QColor> styles;
     QHash<int, DbDropDown *> dropDowns;
@@ -165,6 +166,7 @@ private:
     bool reverting = false;       // a refused move is being undone
     bool resetting = false;       // the rows are being re-read
     bool closingEditor = false;
-    int handlerDepth = 0;   // handlers running; a focus change meanwhile is theirs (a message box)
-    quint64 moveSerial = 0; // counts positionings, so a move abandons itself when a handler moved
+    int handlerDepth = 0; // handlers running; a focus change meanwhile is theirs (a message box)
+    quint64 moveSerial = 0;
+    QMetaObject::Connection focusWatch; // counts positionings, so a move abandons itself when a handler moved
 };
