@@ -49,6 +49,9 @@ QuotationTab::QuotationTab(ModKestM &state, KestM &main, QWidget *parent)
     buildButtonColumn();
     connectHeader();
     connectLineGrid();
+    connectLineButtons();
+    connectStoreButtons();
+    connectLookupButtons();
 }
 
 void QuotationTab::buildHeader()

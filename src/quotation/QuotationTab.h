@@ -113,6 +113,27 @@ public:
     // product list, the grey subtotal lines, Enter in the amount column, kana input per column.
     void connectLineGrid();
 
+    // Line insertion and deletion, subtotal lines (QuotationTab_lines.cpp).
+    void InsertLine();
+    void LineDelete();
+    void Create小計();
+
+    // Saving, deleting, loading and stepping through quotations (QuotationTab_store.cpp).
+    bool EntryCheck();
+    void Entry見積書();
+    void AutoEntry顧客マスタ(const QString &name);
+    void AutoEntry商品();
+    void AutoEntry見積条件();
+    void Delete見積書();
+    void Read見積書();
+    bool Read見積書ヘッダ();
+    // What leaving the number box does: loads the quotation of that number.
+    void leaveNumberBox();
+
+    // The customer and postal lookups (QuotationTab_lookup.cpp).
+    void lookUpCustomer();
+    void lookUpPostalCode();
+
     // The tax rate is fixed, not a setting.
     static constexpr double TaxRate = 0.05;
 
@@ -123,6 +144,9 @@ private:
     void refreshUnitList();
     void writeLineAmount(Recordset &line, const Value &amount);
     void connectHeader();
+    void connectLineButtons(); // QuotationTab_lines.cpp
+    void connectStoreButtons(); // QuotationTab_store.cpp
+    void connectLookupButtons(); // QuotationTab_lookup.cpp
     void leaveCustomerName();
     void showBusy(const QString &text);
     void hideBusy();
