@@ -202,17 +202,13 @@ void SettingsTest::freshDataFileShowsTheDefaults()
     QVERIFY(s.main);
     SettingsTab *t = s.tab();
 
-    // A fresh file is delivered with the settings the tab resets to.
-    const std::pair<const char16_t *, const char16_t *> expected[] = {
-        {u"自社名", u""},           {u"自社情報", u""},         {u"年号", u"和暦"},
-        {u"税端数", u"四捨五入"},   {u"税区分", u"外税"},       {u"印刷用紙", u"A4白紙"},
-        {u"税計算", u"ticked"},     {u"小数", u"使用しない"},   {u"行端数", u"四捨五入"},
-        {u"顧客リンクアプリ", u""}, {u"顧客リンクパス", u""},   {u"商品リンクアプリ", u""},
-        {u"商品リンクパス", u""},   {u"商品表示順", u"品名順"}, {u"自社名サイズ", u"14"},
-        {u"自社情報サイズ", u"10"}, {u"自社名フォント", u""},   {u"履歴表示順", u"伝票番号降順"},
-    };
-    for (const auto &[column, text] : expected)
-        QCOMPARE(shown(t, QString::fromUtf16(column)), QString::fromUtf16(text));
+    // A fresh file is delivered with the settings the tab resets to; where those differ from the values a
+    // Null column shows (see stampOnlyRowShowsTheNullValues), the delivered ones show.
+    QCOMPARE(shown(t, u"税計算"_s), u"ticked"_s);
+    QCOMPARE(shown(t, u"自社名サイズ"_s), u"14"_s);
+    QCOMPARE(shown(t, u"履歴表示順"_s), u"伝票番号降順"_s);
+    QCOMPARE(shown(t, u"年号"_s), u"和暦"_s);
+    QCOMPARE(shown(t, u"税区分"_s), u"外税"_s);
     QCOMPARE(s.state.Cfg税計算, true);
     QCOMPARE(s.state.Cfg履歴表示順, Value(u"伝票番号降順"_s));
 }
@@ -229,7 +225,7 @@ void SettingsTest::stampOnlyRowShowsTheNullValues()
     Session s(dir.path());
     QVERIFY(s.main);
     SettingsTab *t = s.tab();
-    // A fresh file's settings row holds only the version stamps (and the yes/no column's false).
+    // The yes/no column of such a row reads false, so the box is unticked.
     const std::pair<const char16_t *, const char16_t *> expected[] = {
         {u"自社名", u""},           {u"自社情報", u""},         {u"年号", u"和暦"},
         {u"税端数", u"四捨五入"},   {u"税区分", u"外税"},       {u"印刷用紙", u"A4白紙"},
