@@ -11,6 +11,7 @@
 #include "shell/Msg.h"
 
 #include <QStringList>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -101,11 +102,14 @@ bool QuotationTab::lastLineFree()
 QuotationTab::LineView QuotationTab::lineView()
 {
     DbGrid &grid = *Grid明細;
-    LineView view;
-    view.screenRow = std::max(0, grid.Row());
-    view.bottomLine = LastLine;
     const int rows = std::max(1, grid.VisibleRows());
-    if (const auto bottom = grid.RowBookmark(rows - 1 - view.screenRow)) {
+    const int row = grid.Row();
+    LineView view;
+    // A cursor scrolled out of view above comes back on the top row; one below it comes back on its line,
+    // the view scrolled as far as needed to show it.
+    view.screenRow = std::max(0, row);
+    view.bottomLine = LastLine;
+    if (const auto bottom = grid.RowBookmark(rows - 1 - row)) {
         DataCursor line = wkDat->Clone();
         if (line.seekBookmark(*bottom))
             view.bottomLine = int(line.value(u"行番号"_s).toInteger().value_or(LastLine));

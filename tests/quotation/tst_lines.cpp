@@ -503,6 +503,22 @@ private Q_SLOTS:
         QCOMPARE(t.grid.text(品名), shown[button]);
     }
 
+    // The view scrolled away from the cursor: the new blank line still gets the cursor, brought into view.
+    void insertionWithCursorOutOfView()
+    {
+        Tab t;
+        DialogScript d;
+        QVERIFY(t.twelveRows());
+        t.showFrom(29);
+        t.grid.verticalScrollBar()->setValue(0);
+        QCOMPARE(t.grid.value(行番号), Value(40));
+        QCOMPARE(t.grid.Row(), 39);
+        t.click(t.q.cmd行挿入);
+        QCOMPARE(t.grid.value(行番号), Value(40));
+        QCOMPARE(t.grid.value(行挿入), Value(true));
+        QCOMPARE(t.grid.Row(), 11);
+    }
+
     // A rebuild that fails half-way leaves the lines as they were.
     void failedRebuildKeepsLines_data()
     {
