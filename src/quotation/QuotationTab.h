@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 
 class CommandButton;
 class Recordset;
@@ -157,6 +159,17 @@ private:
     void buildButtonColumn();
     void buildLineGrid();
     void lineAmountRule(int committedCol);
+
+    // Rebuilding the lines (QuotationTab_lines.cpp): where the grid's cursor stands on screen, to put it back.
+    struct LineView {
+        int screenRow = 0;  // 0 = the top row in view
+        int bottomLine = 0; // the line number on the bottom row in view
+    };
+    std::optional<int> currentLine();
+    bool lastLineFree();
+    LineView lineView();
+    void restoreLineView(const LineView &view);
+    bool rebuildLines(const std::function<void(const QString &carried)> &putBack);
 
     ModKestM &state;
     KestM &main;
