@@ -230,9 +230,15 @@ void QuotationTab::connectHeader()
 {
     connect(txtNo, &TextBox::enterPressed, this, [this] { cmb顧客名->setFocus(Qt::TabFocusReason); });
     connect(cmb顧客名, &ComboBox::focusLost, this, [this] { leaveCustomerName(); });
+    connect(cmb顧客名, &ComboBox::enterPressed, this, [this] {
+        Grid明細->setFocus(Qt::TabFocusReason);
+        Grid明細->setCol(2);
+        Grid明細->setCol(1);
+    });
     connect(cmb有効期限, &ComboBox::enterPressed, this, [this] { cmb支払条件->setFocus(Qt::TabFocusReason); });
     connect(cmb支払条件, &ComboBox::enterPressed, this, [this] { cmb受渡場所->setFocus(Qt::TabFocusReason); });
     connect(cmb受渡場所, &ComboBox::enterPressed, this, [this] { cmb納期->setFocus(Qt::TabFocusReason); });
+    connect(cmb納期, &ComboBox::enterPressed, this, [this] { Grid明細->setFocus(Qt::TabFocusReason); });
     connect(cmd転記, &QPushButton::clicked, this, [this] { Tenki見積書(); });
     connect(lbl自社名, &Label::doubleClicked, this, [this] {
         main.SSTab1->setCurrentIndex(2);
