@@ -340,18 +340,24 @@ void QuotationTab::AddCmb顧客名()
         if (rs.isEOF())
             return;
         ComboBox *lists[] = {cmb顧客名, main.historyTab->cmb履歴顧客名, main.historyTab->cmb顧客名検索};
+        QString shown[3];
+        for (int i = 0; i < 3; ++i) {
+            // The list goes, the text the box shows stays.
+            shown[i] = lists[i]->text();
+            lists[i]->clear();
+            lists[i]->setText(shown[i]);
+        }
+        // The emptied lists paint before a long list is read.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QStringList names;
         for (; !rs.isEOF(); rs.MoveNext()) {
             const Value name = rs.value(u"顧客名"_s);
             if (!name.isNull())
                 names << name.toString();
         }
-        for (ComboBox *list : lists) {
-            // The list goes, the text the box shows stays.
-            const QString shown = list->text();
-            list->clear();
-            list->addItems(names);
-            list->setText(shown);
+        for (int i = 0; i < 3; ++i) {
+            lists[i]->addItems(names);
+            lists[i]->setText(shown[i]);
         }
     } catch (const DbError &) {
     }
