@@ -230,9 +230,15 @@ void QuotationTab::connectHeader()
 {
     connect(txtNo, &TextBox::enterPressed, this, [this] { cmb顧客名->setFocus(Qt::TabFocusReason); });
     connect(cmb顧客名, &ComboBox::focusLost, this, [this] { leaveCustomerName(); });
+    connect(cmb顧客名, &ComboBox::enterPressed, this, [this] {
+        Grid明細->setFocus(Qt::TabFocusReason);
+        Grid明細->setCol(2);
+        Grid明細->setCol(1);
+    });
     connect(cmb有効期限, &ComboBox::enterPressed, this, [this] { cmb支払条件->setFocus(Qt::TabFocusReason); });
     connect(cmb支払条件, &ComboBox::enterPressed, this, [this] { cmb受渡場所->setFocus(Qt::TabFocusReason); });
     connect(cmb受渡場所, &ComboBox::enterPressed, this, [this] { cmb納期->setFocus(Qt::TabFocusReason); });
+    connect(cmb納期, &ComboBox::enterPressed, this, [this] { Grid明細->setFocus(Qt::TabFocusReason); });
     connect(cmd転記, &QPushButton::clicked, this, [this] { Tenki見積書(); });
     connect(lbl自社名, &Label::doubleClicked, this, [this] {
         main.SSTab1->setCurrentIndex(2);
@@ -334,18 +340,24 @@ void QuotationTab::AddCmb顧客名()
         if (rs.isEOF())
             return;
         ComboBox *lists[] = {cmb顧客名, main.historyTab->cmb履歴顧客名, main.historyTab->cmb顧客名検索};
+        QString shown[3];
+        for (int i = 0; i < 3; ++i) {
+            // The list goes, the text the box shows stays.
+            shown[i] = lists[i]->text();
+            lists[i]->clear();
+            lists[i]->setText(shown[i]);
+        }
+        // The emptied lists paint before a long list is read.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QStringList names;
         for (; !rs.isEOF(); rs.MoveNext()) {
             const Value name = rs.value(u"顧客名"_s);
             if (!name.isNull())
                 names << name.toString();
         }
-        for (ComboBox *list : lists) {
-            // The list goes, the text the box shows stays.
-            const QString shown = list->text();
-            list->clear();
-            list->addItems(names);
-            list->setText(shown);
+        for (int i = 0; i < 3; ++i) {
+            lists[i]->addItems(names);
+            lists[i]->setText(shown[i]);
         }
     } catch (const DbError &) {
     }

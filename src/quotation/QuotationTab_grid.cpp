@@ -139,7 +139,11 @@ void QuotationTab::connectLineGrid()
         if ((key != Qt::Key_Return && key != Qt::Key_Enter) || grid.Col() != 金額 || grid.isEOF())
             return;
         consume = true;
+        const auto from = grid.Bookmark();
         grid.MoveNext();
+        // A typed amount that was refused, or put back into its cell, keeps the cursor there.
+        if (!grid.isEOF() && grid.Bookmark() == from)
+            return;
         if (grid.isEOF())
             grid.MovePrevious();
         grid.setCol(品名);
@@ -160,11 +164,11 @@ void QuotationTab::lineAmountRule(int committedCol)
         grid.setValue(金額, Value());
         return;
     }
-    double product = *price * *quantity;
-    const Currency amount = ModKestM::Calc端数(product, state.Cfg行端数);
-    // An amount the amount column cannot hold is refused as a typed one would be, instead of
-    // standing as 0.
     const double raw = *price * *quantity;
+    double rounded = raw;
+    const Currency amount = ModKestM::Calc端数(rounded, state.Cfg行端数);
+    // Beyond the amount column's range the rounding gives 0; such an amount is refused as a typed one
+    // would be, instead of standing as 0.
     if (std::fabs(raw) > 9999999999.99 || amount > Currency::fromYen(9999999999) ||
         amount < Currency::fromYen(-9999999999)) {
         grid.setValue(金額, Value());

@@ -5,8 +5,11 @@
 #include "platform/controls/MemoBox.h"
 #include "platform/controls/NumberBox.h"
 #include "platform/controls/TextBox.h"
+#include "platform/grid/DbDropDown.h"
+#include "platform/grid/DbGrid.h"
 
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +92,84 @@ private Q_SLOTS:
         q.Clear見積書(false);
         QCOMPARE(q.txtNo->text(), u"77"_s);
         QVERIFY(!items(q.cmb顧客名).contains(u"後から"_s));
+    }
+
+    void clearingResetsTheTab_data()
+    {
+        QTest::addColumn<bool>("reload");
+        QTest::newRow("lists reloaded") << true;
+        QTest::newRow("lists kept") << false;
+    }
+    void clearingResetsTheTab()
+    {
+        QFETCH(bool, reload);
+        MainWindowFixture f;
+        QuotationTab &q = f.quotation();
+        f.state.Cfg税区分 = u"内税"_s;
+        f.state.Cfg自社名 = u"見本工業"_s;
+        q.txtNo->setText(u"77"_s);
+        q.cmb敬称->setText(u"殿"_s);
+        q.cmb顧客税区分->setText(u"非課税"_s);
+        q.cmb納期->setText(u"即納"_s);
+        q.txtメモ->setText(u"メモ"_s);
+        q.dt日付->setValue(Value(QDate(2001, 2, 3)));
+        f.state.DataDB.Execute(u"insert into 顧客マスタ (顧客名) values ('後から')"_s);
+        f.state.WorkDB.Execute(u"update w明細 set 品名 = '品', 数量 = 2, 金額 = 30000, 非課税 = 1, 小計 = 1 "
+                               "where 行番号 <= 3"_s);
+        f.state.WorkDB.Execute(u"delete from w明細 where 行番号 > 50"_s);
+        f.state.LinesEdited = true;
+        q.Calc明細(); // shows 0 before tax
+        q.Clear見積書(reload);
+
+        QCOMPARE(q.txtNo->text(), reload ? u"1"_s : u"77"_s);
+        QCOMPARE(items(q.cmb顧客名).contains(u"後から"_s), reload);
+        QCOMPARE(q.cmb敬称->text(), u"様"_s);
+        QCOMPARE(q.cmb顧客税区分->text(), u"内税"_s);
+        QVERIFY(q.cmb納期->text().isEmpty());
+        QVERIFY(q.txtメモ->text().isEmpty());
+        QCOMPARE(q.dt日付->value(), Value(QDate::currentDate()));
+        QCOMPARE(q.lbl自社名->text(), u"見本工業"_s);
+        for (NumberBox *box : {q.num見積金額, q.num税抜計, q.num消費税, q.num合計})
+            QVERIFY2(box->value().isNull() && box->text().isEmpty(), qPrintable(box->text()));
+        QCOMPARE(f.state.WorkDB.scalar(
+                     u"select count(*) from w明細 where 品名 is null and 数量 is null and "
+                     "単価 is null and 金額 is null and 非課税 = 0 and 小計 = 0 and 行挿入 = 0"_s),
+                 Value(100));
+        QCOMPARE(f.state.WorkDB.scalar(
+                     u"select count(distinct 行番号) from w明細 where 行番号 between 1 and 100"_s),
+                 Value(100));
+        // The grid shows the new lines.
+        QCOMPARE(q.Grid明細->model()->rowCount(), 100);
+        q.Grid明細->MoveFirst();
+        QCOMPARE(q.Grid明細->value(1), Value());
+    }
+
+    void productListOrder_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QStringList>("names");
+        const QStringList byName{u"アンカー"_s, u"ナット"_s, u"ボルト"_s};
+        const QStringList byReading{u"ナット"_s, u"ボルト"_s, u"アンカー"_s};
+        QTest::newRow("品名順") << u"品名順"_s << byName;
+        QTest::newRow("ふりがな順") << u"ふりがな順"_s << byReading;
+        QTest::newRow("empty") << QString() << byReading;
+        QTest::newRow("anything else") << u"登録順"_s << byReading;
+    }
+    void productListOrder()
+    {
+        QFETCH(QString, order);
+        QFETCH(QStringList, names);
+        MainWindowFixture f;
+        QuotationTab &q = f.quotation();
+        f.state.DataDB.Execute(u"insert into 商品マスタ (品名, ふりがな) values ('ボルト', 'ﾎﾞﾙﾄ'), "
+                               "('アンカー', 'ﾝ'), ('ナット', 'ﾅｯﾄ')"_s);
+        f.state.Cfg商品表示順 = order;
+        q.Clear見積書(true);
+        QAbstractItemModel *list = q.DD商品参照->view()->model();
+        QStringList shown;
+        for (int row = 0; row < list->rowCount(); ++row)
+            shown << list->index(row, 0).data().toString();
+        QCOMPARE(shown, names);
     }
 
     void nextNumberFromTheCounter()
@@ -185,6 +266,23 @@ private Q_SLOTS:
             QTest::keyClick(from, Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget() == to || to->isAncestorOf(QApplication::focusWidget()), true);
         }
+
+        // Into the lines: from the customer name to the name column, after the name's own rule ran.
+        DbGrid &grid = *q.Grid明細;
+        f.state.DataDB.Execute(u"insert into 顧客マスタ (顧客名, 顧客情報) values ('山田商店', '東京都')"_s);
+        grid.setCol(4);
+        q.cmb顧客名->setFocus(Qt::OtherFocusReason);
+        q.cmb顧客名->setText(u"山田商店"_s);
+        QTest::keyClick(q.cmb顧客名, Qt::Key_Return);
+        QVERIFY(grid.hasFocus());
+        QCOMPARE(grid.Col(), 1);
+        QCOMPARE(q.txt顧客情報->text(), u"東京都"_s);
+        // From the delivery date the current cell stays.
+        grid.setCol(3);
+        q.cmb納期->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(q.cmb納期, Qt::Key_Return);
+        QVERIFY(grid.hasFocus());
+        QCOMPARE(grid.Col(), 3);
     }
 
     void taxCategoryTakesNoTyping()

@@ -5,6 +5,7 @@
 #include "GridDelegate.h"
 #include "GridModel.h"
 #include "platform/db/DbError.h"
+#include "platform/ime/InputMethod.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/types/Twips.h"
@@ -460,6 +461,8 @@ bool DbGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
         // After the delegate's own filter, so the grid sees the editor's keys first.
         editor->removeEventFilter(this);
         editor->installEventFilter(this);
+        // Typing happens in the editor, so it takes the kana input asked for the grid.
+        InputMethod::setOpen(editor, InputMethod::isOpen(this));
     }
     return opened;
 }
