@@ -230,6 +230,10 @@ void HistoryTab::Read見積履歴()
         order = u"日付, 伝票番号"_s;
     else if (text == u"顧客名順")
         order = u"顧客名, 日付 desc"_s;
+    // Filtered, the rows are found by the filter's index and the few found are sorted ("+" keeps the engine
+    // from walking the order's index instead, a lookup per stored row).
+    if (!conditions.isEmpty() && !order.isEmpty())
+        order.prepend(u'+');
     fillList(conditions.join(u" and "_s), params, order);
 }
 
@@ -264,8 +268,9 @@ void HistoryTab::Read見積履歴条件付()
     equals(u"受渡場所"_s, cmb受渡場所検索->text());
     equals(u"納期"_s, cmb納期検索->text());
     equals(u"有効期限"_s, cmb有効期限検索->text());
-    // Rows of one date keep the order they were stored in.
-    fillList(conditions.join(u" and "_s), params, u"日付 desc, rowid"_s);
+    // Rows of one date keep the order they were stored in. "+日付" keeps the engine from walking the date
+    // index for the order, a lookup per row; scanning and sorting what matched is many times faster.
+    fillList(conditions.join(u" and "_s), params, u"+日付 desc, rowid"_s);
 }
 
 void HistoryTab::Clear履歴()
