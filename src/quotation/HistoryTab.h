@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QWidget>
 
 class CommandButton;
@@ -12,6 +13,7 @@ class NumberBox;
 class Panel;
 class QLabel;
 class TextBox;
+class Value;
 
 // The history tab: stored quotations listed by filters or search conditions.
 class HistoryTab : public QWidget {
@@ -50,11 +52,31 @@ public:
     CommandButton *cmdクリア検索 = nullptr;
     CommandButton *cmd検索実行 = nullptr;
 
+    // Lists the stored quotations by the tab's filters, in the order its order box names.
+    void Read見積履歴();
+    // Lists by the search panel's conditions, newest date first.
+    void Read見積履歴条件付();
     // Empties the list; the filters and the count stay.
     void Clear履歴();
+    // Empties the search panel's conditions.
+    void Clear検索条件();
+    // Deletes the marked quotations, after a question, all or none of them.
+    void Delete履歴();
+    // The clear button: the list, the customer filter, both dates and the count.
+    void clearListAndFilters();
+    // The quotation button: opens the current row's quotation on the quotation tab.
+    void openQuotation();
+    // A cell of the list activated: the mark column toggles the mark, another column opens the quotation.
+    void activateCell();
 
 private:
     void buildSearchPanel();
+    void connectControls();
+    // Refills the list from the data file's headers; where is the condition part (may be empty), order
+    // the order part.
+    void fillList(const QString &where, const QList<Value> &params, const QString &order);
+    void showBusy();
+    void hideBusy();
 
     ModKestM &state;
     KestM &main;

@@ -101,7 +101,7 @@ void KestM::Load(const QString &dataFolder)
     settingsTab->Read設定();
     FormInit();
     quotationTab->Clear見積書(true);
-    historyTab->Clear履歴();
+    historyTab->clearListAndFilters();
     quotationTab->Grid明細->addStyle(u"SyokeiLine"_s, QColor(224, 224, 224));
     state.SyokeiLineStyle = u"SyokeiLine"_s;
     SSTab1->setCurrentIndex(0);
