@@ -155,6 +155,8 @@ private:
     void connectHeader();
     void connectLineButtons(); // QuotationTab_lines.cpp
     void connectStoreButtons(); // QuotationTab_store.cpp
+
+    // Saving, loading and deleting (QuotationTab_store.cpp).
     void saveClicked();
     bool refuseUnstorableNumber();
     void saveQuotation();
@@ -163,6 +165,7 @@ private:
     void loadQuotation();
     void stepNumber(int step);
     bool storeBusy = false; // a save, load or delete is running
+
     void connectLookupButtons(); // QuotationTab_lookup.cpp
     void leaveCustomerName();
     void showBusy(const QString &text);
