@@ -496,7 +496,9 @@ QString QuotationTab::Proc管理(const QString &counterName, const QString &mode
             }
         }
     } catch (const DbError &) {
-        // the counter stays as it was
+        // The counter stays as it was; a save raising it inside its transaction must hear of it.
+        if (state.DataDB.inTransaction())
+            throw;
     }
     return QString();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <cstdint>
 
 class CommandButton;
 class Recordset;
@@ -105,7 +106,8 @@ public:
     void Read単位();
     void Seek商品();
     void Seek顧客情報();
-    // The quotation counter: "Get" gives the next number, "Set" raises the counter to value.
+    // The quotation counter: "Get" gives the next number, "Set" raises the counter to value. A database
+    // error leaves the counter as it was; inside a transaction on DataDB it is thrown to the caller.
     QString Proc管理(const QString &counterName, const QString &mode, const QString &value = QString());
     void Tenki見積書();
     // Recomputes the totals, the tax and every subtotal line from the work lines.
@@ -121,12 +123,19 @@ public:
     void Create小計();
 
     // Saving, deleting, loading and stepping through quotations (QuotationTab_store.cpp).
+    // One of them at a time: while one runs, another save, load, delete or clear is ignored.
+    // True when number, date and customer are filled in; else the first missing one has the focus.
     bool EntryCheck();
+    // Saves the tab under its number in one transaction with the master registrations and the counter;
+    // on success clears the tab, on failure tells why and leaves the tab and the stored data as they were.
     void Entry見積書();
+    // The registrations write through DataDB and throw DbError; the save groups them with the quotation.
     void AutoEntry顧客マスタ(const QString &name);
     void AutoEntry商品();
     void AutoEntry見積条件();
+    // Asks, then deletes the stored quotation of the number in one transaction and clears the tab.
     void Delete見積書();
+    // Clears the tab and loads the quotation stored under the number box's number, if there is one.
     void Read見積書();
     bool Read見積書ヘッダ();
     // What leaving the number box does: loads the quotation of that number.
@@ -148,6 +157,17 @@ private:
     void connectHeader();
     void connectLineButtons(); // QuotationTab_lines.cpp
     void connectStoreButtons(); // QuotationTab_store.cpp
+
+    // Saving, loading and deleting (QuotationTab_store.cpp).
+    void saveClicked();
+    bool refuseUnstorableNumber();
+    void saveQuotation();
+    void writeLines(std::int32_t number);
+    void writeHeader(std::int32_t number);
+    void loadQuotation();
+    void stepNumber(int step);
+    bool storeBusy = false; // a save, load or delete is running
+
     void connectLookupButtons(); // QuotationTab_lookup.cpp
     void leaveCustomerName();
     void showBusy(const QString &text);

@@ -70,6 +70,10 @@ bool ModKestM::AutoEntryコード(const QString &kind, const Value &text)
             }
         }
     } catch (const DbError &) {
+        // Inside a caller's transaction the failure is the caller's: the engine may have ended the
+        // transaction, and going on would commit the caller's other statements one by one.
+        if (DataDB.inTransaction())
+            throw;
         // a text that could not be stored is not registered
     }
     return false;

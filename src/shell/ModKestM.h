@@ -81,7 +81,8 @@ public:
     // halves to even; 0 for a value that is not a number or a result beyond 32 bits.
     static std::int32_t ConvTwip(const Value &value, const QString &mode);
     // Puts text into the first free slot of the code kind unless the kind already holds it; true when
-    // it was stored.
+    // it was stored. A kind without a free slot takes nothing, which is no failure. A database error
+    // means not stored, except inside a transaction on DataDB: there it is thrown to the caller.
     bool AutoEntryコード(const QString &kind, const Value &text);
     // Rounds to whole yen by "切り捨て", "四捨五入" or anything else rounding away from zero; 0 for an
     // amount beyond ±9,999,999,999.99. The amount keeps its adjusted value.

@@ -166,6 +166,11 @@ void Database::beginTransaction()
     ++c.savepointDepth;
 }
 
+bool Database::inTransaction() const
+{
+    return conn && (conn->savepointDepth > 0 || !sqlite3_get_autocommit(conn->db));
+}
+
 void Database::commit()
 {
     Connection &c = connection();

@@ -51,6 +51,8 @@ public:
 
     // Transactions nest; prefer Transaction, which rolls back unless committed.
     void beginTransaction();
+    // A transaction is open on the connection, this caller's or an outer one's.
+    bool inTransaction() const;
     void commit();
     void rollback();
 
