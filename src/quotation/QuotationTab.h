@@ -116,6 +116,8 @@ public:
     // Lines are edited in the grid: guards before a value is taken, the rules after, the pick from the
     // product list, the grey subtotal lines, Enter in the amount column, kana input per column.
     void connectLineGrid();
+    // A product name as the product master keys it: without leading and trailing blanks.
+    static QString productKey(const QString &name);
 
     // Line insertion and deletion, subtotal lines (QuotationTab_lines.cpp).
     void InsertLine();

@@ -33,18 +33,19 @@ bool outside(const Value &v, Range r)
     return d && (*d < r.lowest || *d > r.highest);
 }
 
-QString trimmedSpaces(const QString &text)
-{
-    // Ordinary blanks only: a full-width space may belong to the name.
-    qsizetype start = 0, end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
 
 } // namespace
+
+QString QuotationTab::productKey(const QString &name)
+{
+    // Ordinary blanks only: a full-width space may belong to the name.
+    qsizetype start = 0, end = name.size();
+    while (start < end && name[start] == u' ')
+        ++start;
+    while (end > start && name[end - 1] == u' ')
+        --end;
+    return name.mid(start, end - start);
+}
 
 void QuotationTab::connectLineGrid()
 {
@@ -77,7 +78,7 @@ void QuotationTab::connectLineGrid()
     grid.afterColUpdate = [this, &grid](int col) {
         switch (col) {
         case 品名:
-            state.Fnd品名 = Value(trimmedSpaces(grid.text(品名)));
+            state.Fnd品名 = Value(productKey(grid.text(品名)));
             Seek商品();
             grid.setValue(品名, state.Fnd品名);
             grid.setValue(単位, Value(state.Fnd単位));

@@ -271,14 +271,7 @@ void QuotationTab::AutoEntry商品()
         if (line.value(u"小計"_s).toBool() ||
             (line.value(u"数量"_s).isNull() && line.value(u"単価"_s).isNull()))
             continue;
-        // Ordinary blanks only: a full-width space may belong to the name.
-        QString key = line.value(u"品名"_s).toString();
-        qsizetype start = 0, end = key.size();
-        while (start < end && key[start] == u' ')
-            ++start;
-        while (end > start && key[end - 1] == u' ')
-            --end;
-        key = key.mid(start, end - start);
+        const QString key = productKey(line.value(u"品名"_s).toString());
         Recordset product =
             state.DataDB.OpenRecordset(u"select * from 商品マスタ where 品名 = ?"_s, {Value(key)});
         if (product.isEOF())
