@@ -8,7 +8,10 @@
 using namespace Qt::StringLiterals;
 
 // The scripts live in this static library's resources, which must be registered by hand.
-static void initResources() { Q_INIT_RESOURCE(datafiles); }
+static void initResources()
+{
+    Q_INIT_RESOURCE(datafiles);
+}
 
 namespace DataFiles {
 

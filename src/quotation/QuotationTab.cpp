@@ -9,11 +9,11 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/TextBox.h"
 #include "platform/controls/TwipsGeometry.h"
-#include "platform/types/Twips.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/DataControl.h"
 #include "platform/grid/DbDropDown.h"
 #include "platform/grid/DbGrid.h"
+#include "platform/types/Twips.h"
 #include "quotation/HistoryTab.h"
 #include "shell/KestM.h"
 #include "shell/ModKestM.h"
@@ -89,7 +89,10 @@ void QuotationTab::buildHeader()
     const struct {
         const char16_t *label;
         double top;
-    } conditions[] = {{u"件　　　名", 560}, {u"有効期限", 940}, {u"支払条件", 1320}, {u"受渡場所", 1700},
+    } conditions[] = {{u"件　　　名", 560},
+                      {u"有効期限", 940},
+                      {u"支払条件", 1320},
+                      {u"受渡場所", 1700},
                       {u"納　　期", 2080}};
     for (const auto &c : conditions)
         caption(QString::fromUtf16(c.label), editor, 6150, c.top, 950);
@@ -235,8 +238,10 @@ void QuotationTab::connectHeader()
         Grid明細->setCol(2);
         Grid明細->setCol(1);
     });
-    connect(cmb有効期限, &ComboBox::enterPressed, this, [this] { cmb支払条件->setFocus(Qt::TabFocusReason); });
-    connect(cmb支払条件, &ComboBox::enterPressed, this, [this] { cmb受渡場所->setFocus(Qt::TabFocusReason); });
+    connect(cmb有効期限, &ComboBox::enterPressed, this,
+            [this] { cmb支払条件->setFocus(Qt::TabFocusReason); });
+    connect(cmb支払条件, &ComboBox::enterPressed, this,
+            [this] { cmb受渡場所->setFocus(Qt::TabFocusReason); });
     connect(cmb受渡場所, &ComboBox::enterPressed, this, [this] { cmb納期->setFocus(Qt::TabFocusReason); });
     connect(cmb納期, &ComboBox::enterPressed, this, [this] { Grid明細->setFocus(Qt::TabFocusReason); });
     connect(cmd転記, &QPushButton::clicked, this, [this] { Tenki見積書(); });
@@ -271,7 +276,8 @@ void QuotationTab::Clear見積書(bool reload)
     cmb敬称->setText(u"様"_s);
 
     cmb用紙選択->clear();
-    cmb用紙選択->addItems({u"A4白紙"_s, u"A4 Type B"_s, u"A4 Type C"_s, u"A5白紙"_s, u"B5白紙"_s, u"K-352"_s});
+    cmb用紙選択->addItems(
+        {u"A4白紙"_s, u"A4 Type B"_s, u"A4 Type C"_s, u"A5白紙"_s, u"B5白紙"_s, u"K-352"_s});
     cmb用紙選択->setText(state.Cfg印刷用紙);
 
     for (NumberBox *box : {num見積金額, num税抜計, num消費税, num合計})
@@ -376,8 +382,10 @@ void QuotationTab::Read見積条件()
     for (const auto &k : kinds) {
         QStringList texts;
         try {
-            state.SqlText = u"select * from コードマスタ where kcode = ? and sname is not null order by code;"_s;
-            for (Recordset rs = state.DataDB.OpenRecordset(state.SqlText, {Value(QString::fromUtf16(k.kind))});
+            state.SqlText =
+                u"select * from コードマスタ where kcode = ? and sname is not null order by code;"_s;
+            for (Recordset rs =
+                     state.DataDB.OpenRecordset(state.SqlText, {Value(QString::fromUtf16(k.kind))});
                  !rs.isEOF(); rs.MoveNext())
                 texts << rs.value(u"sname"_s).toString();
         } catch (const DbError &) {
@@ -395,8 +403,9 @@ void QuotationTab::SetDD品名()
 {
     try {
         state.WorkDB.Execute(u"delete from w商品参照"_s);
-        state.SqlText = u"insert into w商品参照 select 品名,単位,単価,非課税,ふりがな from data.商品マスタ"_s +
-                        (state.Cfg商品表示順 == u"品名順" ? u" order by 品名;"_s : u" order by ふりがな;"_s);
+        state.SqlText =
+            u"insert into w商品参照 select 品名,単位,単価,非課税,ふりがな from data.商品マスタ"_s +
+            (state.Cfg商品表示順 == u"品名順" ? u" order by 品名;"_s : u" order by ふりがな;"_s);
         state.WorkDB.Execute(state.SqlText);
     } catch (const DbError &) {
     }
@@ -422,7 +431,8 @@ void QuotationTab::Seek商品()
     state.Fnd非課税 = false;
     state.Fndふりがな = Value();
     try {
-        Recordset rs = state.DataDB.OpenRecordset(u"select * from 商品マスタ where 品名 = ?"_s, {state.Fnd品名});
+        Recordset rs =
+            state.DataDB.OpenRecordset(u"select * from 商品マスタ where 品名 = ?"_s, {state.Fnd品名});
         if (rs.isEOF())
             return;
         state.Fnd単位 = rs.value(u"単位"_s).toString();
@@ -440,7 +450,8 @@ void QuotationTab::Seek顧客情報()
     state.Fnd敬称 = Value();
     state.Fnd税区分 = Value();
     try {
-        Recordset rs = state.DataDB.OpenRecordset(u"select * from 顧客マスタ where 顧客名 = ?"_s, {state.Fnd顧客名});
+        Recordset rs =
+            state.DataDB.OpenRecordset(u"select * from 顧客マスタ where 顧客名 = ?"_s, {state.Fnd顧客名});
         if (rs.isEOF())
             return;
         state.Fnd顧客情報 = rs.value(u"顧客情報"_s);

@@ -1,9 +1,9 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
-#include <cstdint>
 
 class CommandButton;
 class Recordset;
@@ -157,7 +157,7 @@ private:
     void refreshUnitList();
     void writeLineAmount(Recordset &line, const Value &amount);
     void connectHeader();
-    void connectLineButtons(); // QuotationTab_lines.cpp
+    void connectLineButtons();  // QuotationTab_lines.cpp
     void connectStoreButtons(); // QuotationTab_store.cpp
 
     // Saving, loading and deleting (QuotationTab_store.cpp).
@@ -182,7 +182,8 @@ private:
     void buildLineGrid();
     void lineAmountRule(int committedCol);
 
-    // Rebuilding the lines (QuotationTab_lines.cpp): where the grid's cursor stands on screen, to put it back.
+    // Rebuilding the lines (QuotationTab_lines.cpp): where the grid's cursor stands on screen, to put it
+    // back.
     struct LineView {
         int screenRow = 0;  // 0 = the top row in view
         int bottomLine = 0; // the line number on the bottom row in view

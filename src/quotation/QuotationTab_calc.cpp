@@ -29,7 +29,8 @@ void QuotationTab::Calc明細()
     num消費税->setValue(Value());
 
     const Currency total = sumOf(state.WorkDB, u"select sum(金額) from w明細 where 小計 = 0"_s);
-    const Currency taxable = sumOf(state.WorkDB, u"select sum(金額) from w明細 where 非課税 = 0 and 小計 = 0"_s);
+    const Currency taxable =
+        sumOf(state.WorkDB, u"select sum(金額) from w明細 where 非課税 = 0 and 小計 = 0"_s);
     num税抜計->setValue(Value(total));
 
     if (total.isZero()) {
@@ -45,7 +46,8 @@ void QuotationTab::Calc明細()
                 num消費税->setValue(Value(tax));
                 num合計->setValue(Value(total + tax));
             } else if (category == u"内税") {
-                const Currency net = Currency::fromDouble(taxable.toDouble() / (1 + TaxRate)).value_or(Currency());
+                const Currency net =
+                    Currency::fromDouble(taxable.toDouble() / (1 + TaxRate)).value_or(Currency());
                 double rawTax = (taxable - net).toDouble();
                 const Currency tax = ModKestM::Calc端数(rawTax, rounding);
                 num消費税->setValue(Value(tax));

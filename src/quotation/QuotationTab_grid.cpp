@@ -1,13 +1,13 @@
 // Editing the lines in the grid: what a committed cell sets off, and how the grid shows the lines.
 #include "QuotationTab.h"
 
+#include "platform/db/DbError.h"
 #include "platform/grid/CellMove.h"
 #include "platform/grid/CellStyle.h"
 #include "platform/grid/DataControl.h"
 #include "platform/grid/DataCursor.h"
 #include "platform/grid/DbDropDown.h"
 #include "platform/grid/DbGrid.h"
-#include "platform/db/DbError.h"
 #include "platform/text/ShiftJis.h"
 #include "shell/ModKestM.h"
 #include "shell/Msg.h"
@@ -18,7 +18,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum LineColumn { 行番号 = 0, 品名 = 1, 数量 = 2, 単位 = 3, 単価 = 4, 金額 = 5, 非課税 = 6, ふりがな = 7, 小計 = 8, 商品区分 = 9 };
+enum LineColumn {
+    行番号 = 0,
+    品名 = 1,
+    数量 = 2,
+    単位 = 3,
+    単価 = 4,
+    金額 = 5,
+    非課税 = 6,
+    ふりがな = 7,
+    小計 = 8,
+    商品区分 = 9
+};
 
 struct Range {
     double lowest, highest;
@@ -32,7 +43,6 @@ bool outside(const Value &v, Range r)
     const auto d = v.toDouble();
     return d && (*d < r.lowest || *d > r.highest);
 }
-
 
 } // namespace
 

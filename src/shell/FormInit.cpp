@@ -33,10 +33,12 @@ void KestM::FormInit()
     setTwipsTop(quotation.Cn印刷選択, 3660);
     quotation.Cn印刷選択->hide();
 
-    const QStringList orders{u"伝票番号降順"_s, u"伝票番号昇順"_s, u"日付降順"_s, u"日付昇順"_s, u"顧客名順"_s};
+    const QStringList orders{u"伝票番号降順"_s, u"伝票番号昇順"_s, u"日付降順"_s, u"日付昇順"_s,
+                             u"顧客名順"_s};
     settings.Cmb履歴表示順DF->clear();
     settings.Cmb履歴表示順DF->addItems(orders);
-    settings.Cmb履歴表示順DF->setText(state.Cfg履歴表示順.isNull() ? u"番号降順"_s : state.Cfg履歴表示順.toString());
+    settings.Cmb履歴表示順DF->setText(state.Cfg履歴表示順.isNull() ? u"番号降順"_s
+                                                                   : state.Cfg履歴表示順.toString());
     history.Cmb履歴表示順->clear();
     history.Cmb履歴表示順->addItems(orders);
     history.Cmb履歴表示順->setText(settings.Cmb履歴表示順DF->text());
@@ -75,8 +77,9 @@ void KestM::FormInit()
     if (decimals == u"数量+単価" || decimals == u"単価")
         pricePattern = u"Standard"_s;
 
-    for (QWidget *w : {static_cast<QWidget *>(quotation.Lbl消費税), static_cast<QWidget *>(quotation.lbl税抜計),
-                       static_cast<QWidget *>(quotation.num税抜計), static_cast<QWidget *>(quotation.num消費税)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(quotation.Lbl消費税), static_cast<QWidget *>(quotation.lbl税抜計),
+          static_cast<QWidget *>(quotation.num税抜計), static_cast<QWidget *>(quotation.num消費税)})
         w->setEnabled(state.Cfg税計算);
 
     // The product order keeps what the settings row loaded into it.

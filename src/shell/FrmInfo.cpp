@@ -16,7 +16,8 @@
 using namespace Qt::StringLiterals;
 
 FrmInfo::FrmInfo(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    : QWidget(parent,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setWindowTitle(u"情報"_s);
     setFixedSize(twipsToPixels(8715), twipsToPixels(5475));
@@ -53,7 +54,8 @@ FrmInfo::FrmInfo(QWidget *parent)
 
 void FrmInfo::SetDinfo()
 {
-    lblVersion->setText(u"KestM 見積書 Pro Ver "_s + ModKestM::Version + u" LastUpdate "_s + ModKestM::LastUpdate);
+    lblVersion->setText(u"KestM 見積書 Pro Ver "_s + ModKestM::Version + u" LastUpdate "_s +
+                        ModKestM::LastUpdate);
     upperPanel->setVisible(true);
 }
 

@@ -22,7 +22,8 @@
 
 using namespace Qt::StringLiterals;
 
-KestM::KestM(ModKestM &state, WindowSet &windows, QWidget *parent) : QWidget(parent), state(state), windows(windows)
+KestM::KestM(ModKestM &state, WindowSet &windows, QWidget *parent)
+    : QWidget(parent), state(state), windows(windows)
 {
     setObjectName(u"KestM"_s);
     setFixedSize(twipsToPixels(12015), twipsToPixels(9315));
@@ -41,11 +42,11 @@ KestM::KestM(ModKestM &state, WindowSet &windows, QWidget *parent) : QWidget(par
     SSTab1->addTab(settingsTab, u"設定"_s);
 
     const std::pair<CommandButton *, const char16_t *> openers[] = {
-        {quotationTab->cmd顧客マスタ, u"Frm顧客情報"}, {quotationTab->cmd商品, u"Frm商品情報"},
-        {quotationTab->cmd単位, u"Frmコード"},        {settingsTab->cmd情報, u"FrmInfo"},
+        {quotationTab->cmd顧客マスタ, u"Frm顧客情報"},  {quotationTab->cmd商品, u"Frm商品情報"},
+        {quotationTab->cmd単位, u"Frmコード"},          {settingsTab->cmd情報, u"FrmInfo"},
         {settingsTab->cmdデータ変換, u"Frmデータ変換"}, {settingsTab->cmdA4, u"SetPrnMA4"},
-        {settingsTab->CSCmdBtn2, u"SetPrnMA4B"},       {settingsTab->CSCmdBtn3, u"SetPrnMA4C"},
-        {settingsTab->CSCmdBtn4, u"SetPrnMA5"},        {settingsTab->CSCmdBtn1, u"SetPrnMB5"},
+        {settingsTab->CSCmdBtn2, u"SetPrnMA4B"},        {settingsTab->CSCmdBtn3, u"SetPrnMA4C"},
+        {settingsTab->CSCmdBtn4, u"SetPrnMA5"},         {settingsTab->CSCmdBtn1, u"SetPrnMB5"},
         {settingsTab->CSCmdBtn5, u"SetPrnK352"},
     };
     for (const auto &[button, name] : openers)
@@ -172,8 +173,8 @@ void KestM::CreateNewTable強制()
 // Each failing step is skipped.
 void KestM::runUpgrade()
 {
-    static const QHash<QString, int> typeCodes{{u"dbBoolean"_s, 1}, {u"dbText"_s, 10},   {u"dbInteger"_s, 3},
-                                               {u"dbByte"_s, 2},    {u"dbLong"_s, 4},    {u"dbDate"_s, 8},
+    static const QHash<QString, int> typeCodes{{u"dbBoolean"_s, 1}, {u"dbText"_s, 10}, {u"dbInteger"_s, 3},
+                                               {u"dbByte"_s, 2},    {u"dbLong"_s, 4},  {u"dbDate"_s, 8},
                                                {u"dbCurrency"_s, 5}};
     Database &work = state.WorkDB;
     Database &data = state.DataDB;
@@ -184,7 +185,9 @@ void KestM::runUpgrade()
         }
     };
     attempt([&] { work.Execute(u"delete from 更新テーブル名"_s); });
-    attempt([&] { work.Execute(u"insert into 更新テーブル名 select distinct テーブル名 from テーブル更新情報 "_s); });
+    attempt([&] {
+        work.Execute(u"insert into 更新テーブル名 select distinct テーブル名 from テーブル更新情報 "_s);
+    });
     QStringList tables;
     attempt([&] {
         for (Recordset rs = work.OpenRecordset(u"select * from 更新テーブル名"_s); !rs.isEOF(); rs.MoveNext())
@@ -206,8 +209,8 @@ void KestM::runUpgrade()
                 rs.Update();
             });
         attempt([&] {
-            Recordset rs = work.OpenRecordset(u"select * from テーブル更新情報 where テーブル名 = ? and 存在 = 0"_s,
-                                              {Value(table)});
+            Recordset rs = work.OpenRecordset(
+                u"select * from テーブル更新情報 where テーブル名 = ? and 存在 = 0"_s, {Value(table)});
             for (; !rs.isEOF(); rs.MoveNext()) {
                 const int code = typeCodes.value(rs.value(u"型"_s).toString(), 0);
                 if (code == 0)
@@ -236,9 +239,9 @@ void KestM::Data初期化()
     // All or nothing: a reset that stops half way would leave quotations without their customers.
     try {
         Transaction tx(state.DataDB);
-        for (const auto statement : {u"delete from 顧客マスタ", u"delete from 商品マスタ", u"delete from 自社情報",
-                                     u"delete from 見積書", u"delete from 見積書ヘッダ",
-                                     u"update コードマスタ set sname = null;"})
+        for (const auto statement :
+             {u"delete from 顧客マスタ", u"delete from 商品マスタ", u"delete from 自社情報",
+              u"delete from 見積書", u"delete from 見積書ヘッダ", u"update コードマスタ set sname = null;"})
             state.DataDB.Execute(QString::fromUtf16(statement));
         tx.commit();
     } catch (const DbError &e) {
@@ -248,4 +251,3 @@ void KestM::Data初期化()
     }
     ShowMsg(u"その他"_s, u"メッセージ"_s, u"すべてのデータを初期化しました"_s);
 }
-

@@ -24,8 +24,7 @@ KestM *OpenMainWindow(ModKestM &state, WindowSet &windows, const QString &dataFo
     } catch (const DbError &e) {
         state.CloseDatabases();
         delete main;
-        Dialogs::message({u"KestMPro"_s,
-                          u"実行時エラー '%1':\n\n%2"_s.arg(e.number()).arg(e.description()),
+        Dialogs::message({u"KestMPro"_s, u"実行時エラー '%1':\n\n%2"_s.arg(e.number()).arg(e.description()),
                           MessageButtons::Ok, MessageIcon::Warning});
         return nullptr;
     }

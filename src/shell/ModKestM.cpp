@@ -53,7 +53,8 @@ bool ModKestM::AutoEntryコード(const QString &kind, const Value &text)
     if (text.isNull())
         return false;
     try {
-        Recordset rs = DataDB.OpenRecordset(u"select * from コードマスタ where kcode = ? order by code"_s, {Value(kind)});
+        Recordset rs = DataDB.OpenRecordset(u"select * from コードマスタ where kcode = ? order by code"_s,
+                                            {Value(kind)});
         if (rs.isEOF())
             return false;
         for (; !rs.isEOF(); rs.MoveNext()) {

@@ -30,7 +30,8 @@ static QLabel *caption(const QString &text, QWidget *parent, double left, double
     return label;
 }
 
-SettingsTab::SettingsTab(ModKestM &state, KestM &main, QWidget *parent) : QWidget(parent), state(state), main(main)
+SettingsTab::SettingsTab(ModKestM &state, KestM &main, QWidget *parent)
+    : QWidget(parent), state(state), main(main)
 {
     buildSettings();
     buildLinks();
@@ -119,14 +120,16 @@ void SettingsTab::buildButtons()
 {
     cmd設定登録 = new CommandButton(u"登録"_s, this);
     setTwipsGeometry(cmd設定登録, 1800, 6750, 1300, 450);
-    cmd設定クリア = new CommandButton(u"クリア"_s, u"設定画面の情報を消去します。登録済みデータは消去されません。"_s, this);
+    cmd設定クリア = new CommandButton(
+        u"クリア"_s, u"設定画面の情報を消去します。登録済みデータは消去されません。"_s, this);
     setTwipsGeometry(cmd設定クリア, 3200, 6750, 1300, 450);
     cmdHint3 = new CommandButton(u"ヒント"_s, this);
     setTwipsGeometry(cmdHint3, 4600, 6750, 1000, 450);
 
     cmd情報 = new CommandButton(u"情報"_s, this);
-    cmd初期化 = new CommandButton(u"初期化"_s,
-                                  u"登録済みのすべてのデータを消去し初期状態に戻します。使用には十分注意して下さい。"_s, this);
+    cmd初期化 = new CommandButton(
+        u"初期化"_s, u"登録済みのすべてのデータを消去し初期状態に戻します。使用には十分注意して下さい。"_s,
+        this);
     cmdデータ変換 = new CommandButton(u"変換"_s, this);
     cmdUpdate = new CommandButton(u"Update"_s, u"テーブル情報を最新のものにします"_s, this);
     CommandButton *row[] = {cmd情報, cmd初期化, cmdデータ変換, cmdUpdate};

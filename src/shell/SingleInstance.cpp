@@ -41,6 +41,7 @@ bool SingleInstance::listen()
 
 QString SingleInstance::keyFor(const QString &programFolder)
 {
-    const QByteArray hash = QCryptographicHash::hash(programFolder.toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QByteArray hash =
+        QCryptographicHash::hash(programFolder.toUtf8(), QCryptographicHash::Sha1).toHex();
     return u"PrjKestM-"_s + qEnvironmentVariable("USER") + u'-' + QString::fromLatin1(hash.left(16));
 }

@@ -18,8 +18,7 @@ struct MainWindowFixture {
     WindowSet windows;
     QPointer<KestM> main;
 
-    explicit MainWindowFixture(const QString &folder = QStringLiteral("data"))
-        : dir(folder)
+    explicit MainWindowFixture(const QString &folder = QStringLiteral("data")) : dir(folder)
     {
         main = OpenMainWindow(state, windows, dir.path());
         if (main) {

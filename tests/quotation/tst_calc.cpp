@@ -18,10 +18,11 @@ class CalcTest : public QObject {
     static void putLines(ModKestM &state, const QList<Line> &lines)
     {
         for (const Line &l : lines)
-            state.WorkDB.Execute(u"update w明細 set 品名 = ?, 金額 = ?, 非課税 = ?, 小計 = ? where 行番号 = ?"_s,
-                                 {l.subtotal ? Value(u" 小 計"_s) : Value(u"品"_s),
-                                  l.amount ? Value(Currency::fromYen(*l.amount)) : Value(), Value(l.exempt),
-                                  Value(l.subtotal), Value(l.number)});
+            state.WorkDB.Execute(
+                u"update w明細 set 品名 = ?, 金額 = ?, 非課税 = ?, 小計 = ? where 行番号 = ?"_s,
+                {l.subtotal ? Value(u" 小 計"_s) : Value(u"品"_s),
+                 l.amount ? Value(Currency::fromYen(*l.amount)) : Value(), Value(l.exempt), Value(l.subtotal),
+                 Value(l.number)});
     }
     static QString shown(NumberBox *box)
     {
@@ -41,15 +42,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("beforeTax");
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("total");
-        QTest::newRow("外税 四捨五入") << true << u"外税"_s << u"四捨五入"_s << u"1734"_s << u"62"_s << u"1796"_s;
-        QTest::newRow("外税 切り捨て") << true << u"外税"_s << u"切り捨て"_s << u"1734"_s << u"61"_s << u"1795"_s;
-        QTest::newRow("外税 切り上げ") << true << u"外税"_s << u"切り上げ"_s << u"1734"_s << u"62"_s << u"1796"_s;
-        QTest::newRow("内税 四捨五入") << true << u"内税"_s << u"四捨五入"_s << u"1175"_s << u"59"_s << u"1734"_s;
-        QTest::newRow("内税 切り捨て") << true << u"内税"_s << u"切り捨て"_s << u"1176"_s << u"58"_s << u"1734"_s;
-        QTest::newRow("内税 切り上げ") << true << u"内税"_s << u"切り上げ"_s << u"1175"_s << u"59"_s << u"1734"_s;
-        QTest::newRow("非課税") << true << u"非課税"_s << u"四捨五入"_s << u"1734"_s << u"empty"_s << u"1734"_s;
-        QTest::newRow("empty category") << true << QString() << u"切り上げ"_s << u"1734"_s << u"empty"_s << u"1734"_s;
-        QTest::newRow("tax off") << false << u"外税"_s << u"四捨五入"_s << u"empty"_s << u"empty"_s << u"1734"_s;
+        QTest::newRow("外税 四捨五入")
+            << true << u"外税"_s << u"四捨五入"_s << u"1734"_s << u"62"_s << u"1796"_s;
+        QTest::newRow("外税 切り捨て")
+            << true << u"外税"_s << u"切り捨て"_s << u"1734"_s << u"61"_s << u"1795"_s;
+        QTest::newRow("外税 切り上げ")
+            << true << u"外税"_s << u"切り上げ"_s << u"1734"_s << u"62"_s << u"1796"_s;
+        QTest::newRow("内税 四捨五入")
+            << true << u"内税"_s << u"四捨五入"_s << u"1175"_s << u"59"_s << u"1734"_s;
+        QTest::newRow("内税 切り捨て")
+            << true << u"内税"_s << u"切り捨て"_s << u"1176"_s << u"58"_s << u"1734"_s;
+        QTest::newRow("内税 切り上げ")
+            << true << u"内税"_s << u"切り上げ"_s << u"1175"_s << u"59"_s << u"1734"_s;
+        QTest::newRow("非課税") << true << u"非課税"_s << u"四捨五入"_s << u"1734"_s << u"empty"_s
+                                << u"1734"_s;
+        QTest::newRow("empty category")
+            << true << QString() << u"切り上げ"_s << u"1734"_s << u"empty"_s << u"1734"_s;
+        QTest::newRow("tax off") << false << u"外税"_s << u"四捨五入"_s << u"empty"_s << u"empty"_s
+                                 << u"1734"_s;
     }
     void workedExample()
     {
@@ -71,7 +81,8 @@ private Q_SLOTS:
         QCOMPARE(shown(f.quotation().num消費税), tax);
         QCOMPARE(shown(f.quotation().num合計), total);
         QCOMPARE(shown(f.quotation().num見積金額), total);
-        QCOMPARE(f.state.WorkDB.scalar(u"select 金額 from w明細 where 行番号 = 3"_s), Value(Currency::fromYen(1234)));
+        QCOMPARE(f.state.WorkDB.scalar(u"select 金額 from w明細 where 行番号 = 3"_s),
+                 Value(Currency::fromYen(1234)));
     }
 
     void furtherCases_data()
@@ -82,10 +93,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("beforeTax");
         QTest::addColumn<QString>("tax");
         QTest::newRow("内税 1050") << u"内税"_s << qint64(1050) << u"四捨五入"_s << u"1000"_s << u"50"_s;
-        QTest::newRow("外税 12345 half") << u"外税"_s << qint64(12345) << u"四捨五入"_s << u"12345"_s << u"617"_s;
-        QTest::newRow("外税 12345 cut") << u"外税"_s << qint64(12345) << u"切り捨て"_s << u"12345"_s << u"617"_s;
-        QTest::newRow("外税 12345 up") << u"外税"_s << qint64(12345) << u"切り上げ"_s << u"12345"_s << u"618"_s;
-        QTest::newRow("negative 外税 up") << u"外税"_s << qint64(-1010) << u"切り上げ"_s << u"-1010"_s << u"-51"_s;
+        QTest::newRow("外税 12345 half")
+            << u"外税"_s << qint64(12345) << u"四捨五入"_s << u"12345"_s << u"617"_s;
+        QTest::newRow("外税 12345 cut")
+            << u"外税"_s << qint64(12345) << u"切り捨て"_s << u"12345"_s << u"617"_s;
+        QTest::newRow("外税 12345 up")
+            << u"外税"_s << qint64(12345) << u"切り上げ"_s << u"12345"_s << u"618"_s;
+        QTest::newRow("negative 外税 up")
+            << u"外税"_s << qint64(-1010) << u"切り上げ"_s << u"-1010"_s << u"-51"_s;
     }
     void furtherCases()
     {
@@ -138,8 +153,12 @@ private Q_SLOTS:
         MainWindowFixture f;
         f.state.Cfg税計算 = true;
         // a line below a blank line still counts; two adjacent subtotal lines give the second 0
-        putLines(f.state, {{1, 100}, {2, std::nullopt, false, true}, {3, std::nullopt, false, true},
-                           {5, 40, true}, {6, std::nullopt, false, true}, {90, 7}});
+        putLines(f.state, {{1, 100},
+                           {2, std::nullopt, false, true},
+                           {3, std::nullopt, false, true},
+                           {5, 40, true},
+                           {6, std::nullopt, false, true},
+                           {90, 7}});
         f.quotation().cmb顧客税区分->setText(u"外税"_s);
         f.quotation().Calc明細();
         auto amount = [&](int line) {

@@ -40,8 +40,10 @@ private Q_SLOTS:
         db.Execute(u"update コードマスタ set sname = '月末締め' where kcode = '支払条件' and code = '03'"_s);
         db.Execute(u"update コードマスタ set sname = '現金' where kcode = '支払条件' and code = '01'"_s);
         db.Execute(u"update コードマスタ set sname = '個' where kcode = '単位' and code = '02'"_s);
-        db.Execute(u"insert into 顧客マスタ (顧客名, ふりがな) values ('山田商店', 'ﾔﾏﾀﾞ'), ('青木工務店', 'ｱｵｷ')"_s);
-        db.Execute(u"insert into 商品マスタ (品名, ふりがな, 単価) values ('ボルト', 'ﾎﾞﾙﾄ', 300000), ('ナット', 'ﾅｯﾄ', 100000)"_s);
+        db.Execute(
+            u"insert into 顧客マスタ (顧客名, ふりがな) values ('山田商店', 'ﾔﾏﾀﾞ'), ('青木工務店', 'ｱｵｷ')"_s);
+        db.Execute(
+            u"insert into 商品マスタ (品名, ふりがな, 単価) values ('ボルト', 'ﾎﾞﾙﾄ', 300000), ('ナット', 'ﾅｯﾄ', 100000)"_s);
         db.Execute(u"update 自社情報 set 最大見積書番号 = 41"_s);
         f.state.Cfg商品表示順 = u"品名順"_s;
         q.txt件名->setText(u"古い件名"_s);
@@ -74,7 +76,8 @@ private Q_SLOTS:
             QVERIFY(rs.value(u"品名"_s).isNull());
             QCOMPARE(rs.value(u"行挿入"_s), Value(false));
         }
-        QCOMPARE(f.state.WorkDB.scalar(u"select group_concat(品名) from w商品参照"_s), Value(u"ナット,ボルト"_s));
+        QCOMPARE(f.state.WorkDB.scalar(u"select group_concat(品名) from w商品参照"_s),
+                 Value(u"ナット,ボルト"_s));
         QCOMPARE(f.state.WorkDB.scalar(u"select group_concat(sname) from w単位参照"_s), Value(u"個"_s));
         f.state.Cfg商品表示順 = u"ふりがな順"_s;
         db.Execute(u"insert into 商品マスタ (品名, ふりがな) values ('アンカー', 'ﾝ')"_s);
@@ -223,7 +226,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("info");
         QTest::addColumn<QString>("honorific");
         QTest::addColumn<QString>("category");
-        QTest::newRow("stored with information") << u"山田商店"_s << u"東京都\r\n03-1111"_s << u"御中"_s << u"内税"_s;
+        QTest::newRow("stored with information")
+            << u"山田商店"_s << u"東京都\r\n03-1111"_s << u"御中"_s << u"内税"_s;
         QTest::newRow("stored, Null honorific and tax") << u"佐藤"_s << u"大阪"_s << QString() << QString();
         QTest::newRow("stored without information") << u"青木"_s << u"手で書いた"_s << u"殿"_s << u"非課税"_s;
         QTest::newRow("not stored") << u"新しいお客"_s << u"手で書いた"_s << u"殿"_s << u"非課税"_s;
@@ -264,7 +268,8 @@ private Q_SLOTS:
         for (const auto &[from, to] : chain) {
             from->setFocus(Qt::OtherFocusReason);
             QTest::keyClick(from, Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget() == to || to->isAncestorOf(QApplication::focusWidget()), true);
+            QCOMPARE(QApplication::focusWidget() == to || to->isAncestorOf(QApplication::focusWidget()),
+                     true);
         }
 
         // Into the lines: from the customer name to the name column, after the name's own rule ran.

@@ -1,13 +1,13 @@
-#include "platform/controls/CommandButton.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/CommandButton.h"
 #include "platform/controls/DateBox.h"
 #include "platform/controls/NumberBox.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/TextBox.h"
-#include "platform/types/Twips.h"
 #include "platform/grid/DbDropDown.h"
 #include "platform/grid/DbGrid.h"
 #include "platform/grid/GridColumn.h"
+#include "platform/types/Twips.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
 #include "shell/KestM.h"
@@ -53,9 +53,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("historyDate");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<int>("left");
-        QTest::newRow("和暦") << Value(u"和暦"_s) << u"平成18年02月10日"_s << u"H18/02/10"_s << u"平成18年02月"_s << 8120;
-        QTest::newRow("西暦") << Value(u"西暦"_s) << u"2006年02月10日"_s << u"2006/02/10"_s << u"2006年02月"_s << 8420;
-        QTest::newRow("empty") << Value(u""_s) << u"2006年02月10日"_s << u"2006/02/10"_s << u"2006年02月"_s << 8420;
+        QTest::newRow("和暦") << Value(u"和暦"_s) << u"平成18年02月10日"_s << u"H18/02/10"_s
+                              << u"平成18年02月"_s << 8120;
+        QTest::newRow("西暦") << Value(u"西暦"_s) << u"2006年02月10日"_s << u"2006/02/10"_s << u"2006年02月"_s
+                              << 8420;
+        QTest::newRow("empty") << Value(u""_s) << u"2006年02月10日"_s << u"2006/02/10"_s << u"2006年02月"_s
+                               << 8420;
     }
     void datesByTheEraSetting()
     {
@@ -75,7 +78,8 @@ private Q_SLOTS:
         for (DateBox *box : {h.txt開始, h.txt終了, h.dt開始日付検索, h.dt終了日付検索}) {
             box->setValue(Value(day));
             QCOMPARE(box->text(), dateBox);
-            QCOMPARE(box->calendarPattern(), heading.startsWith(u"平成") ? u"gggee年mm月"_s : u"yyyy年mm月"_s);
+            QCOMPARE(box->calendarPattern(),
+                     heading.startsWith(u"平成") ? u"gggee年mm月"_s : u"yyyy年mm月"_s);
         }
         QCOMPARE(h.Grid履歴リスト->column(2).displayText(Value(day)), historyDate);
         // the "～" sits between the two boxes in either layout
@@ -106,8 +110,9 @@ private Q_SLOTS:
         DbGrid &lines = *s.main->quotationTab->Grid明細;
         QCOMPARE(lines.column(2).displayText(Value(12.75)), quantity);
         QCOMPARE(lines.column(4).displayText(Value(*Currency::fromString(u"1234.5"))), price);
-        QCOMPARE(s.main->quotationTab->DD商品参照->column(2).displayText(Value(*Currency::fromString(u"1234.5"))),
-                 price);
+        QCOMPARE(
+            s.main->quotationTab->DD商品参照->column(2).displayText(Value(*Currency::fromString(u"1234.5"))),
+            price);
         // the amount is always whole; zero shows empty under "#,###"
         QCOMPARE(lines.column(5).displayText(Value(*Currency::fromString(u"1234.5"))), u"1,235"_s);
         QCOMPARE(lines.column(5).displayText(Value(Currency())), QString());
@@ -154,7 +159,8 @@ private Q_SLOTS:
     {
         TestDataDir dir;
         Started s(dir, u"履歴表示順 = null"_s);
-        const QStringList orders{u"伝票番号降順"_s, u"伝票番号昇順"_s, u"日付降順"_s, u"日付昇順"_s, u"顧客名順"_s};
+        const QStringList orders{u"伝票番号降順"_s, u"伝票番号昇順"_s, u"日付降順"_s, u"日付昇順"_s,
+                                 u"顧客名順"_s};
         for (ComboBox *box : {s.main->settingsTab->Cmb履歴表示順DF, s.main->historyTab->Cmb履歴表示順}) {
             QStringList items;
             for (int i = 0; i < box->count(); ++i)

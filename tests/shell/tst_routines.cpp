@@ -126,7 +126,8 @@ private Q_SLOTS:
         state.DataDB.Execute(u"update コードマスタ set sname = 'A' where kcode = '単位' and code = '01'"_s);
         state.DataDB.Execute(u"update コードマスタ set sname = 'B' where kcode = '単位' and code = '03'"_s);
         QCOMPARE(state.AutoEntryコード(u"単位"_s, text), stored);
-        QCOMPARE(state.DataDB.scalar(u"select sname from コードマスタ where kcode = '単位' and code = '02'"_s).toString(),
+        QCOMPARE(state.DataDB.scalar(u"select sname from コードマスタ where kcode = '単位' and code = '02'"_s)
+                     .toString(),
                  slot02);
         QCOMPARE(state.DataDB.scalar(u"select count(*) from コードマスタ where kcode = '単位'"_s), Value(30));
         QCOMPARE(state.DataDB.scalar(u"select count(*) from コードマスタ where sname is not null"_s),
@@ -142,7 +143,8 @@ private Q_SLOTS:
         state.DataDB.Execute(u"update コードマスタ set sname = 'x' || code where kcode = '納期'"_s);
         QVERIFY(!state.AutoEntryコード(u"納期"_s, Value(u"新しい"_s)));
         QVERIFY(!state.AutoEntryコード(u"存在しない種類"_s, Value(u"新しい"_s)));
-        QCOMPARE(state.DataDB.scalar(u"select count(*) from コードマスタ where sname = '新しい'"_s), Value(0));
+        QCOMPARE(state.DataDB.scalar(u"select count(*) from コードマスタ where sname = '新しい'"_s),
+                 Value(0));
         QCOMPARE(state.DataDB.scalar(u"select count(*) from コードマスタ"_s), Value(180));
     }
 
@@ -154,7 +156,8 @@ private Q_SLOTS:
         state.OpenDatabases();
         // a text longer than the column refuses to be stored
         QVERIFY(!state.AutoEntryコード(u"単位"_s, Value(QString(300, u'長'))));
-        QCOMPARE(state.DataDB.scalar(u"select count(*) from コードマスタ where sname is not null"_s), Value(0));
+        QCOMPARE(state.DataDB.scalar(u"select count(*) from コードマスタ where sname is not null"_s),
+                 Value(0));
     }
 
     void pathsAndConnections()

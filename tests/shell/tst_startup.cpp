@@ -1,3 +1,5 @@
+#include "platform/controls/CommandButton.h"
+#include "quotation/QuotationTab.h"
 #include "shell/FrmInfo.h"
 #include "shell/FrmTitle.h"
 #include "shell/KestM.h"
@@ -6,8 +8,6 @@
 #include "shell/SettingsTab.h"
 #include "shell/SingleInstance.h"
 #include "shell/WindowSet.h"
-#include "platform/controls/CommandButton.h"
-#include "quotation/QuotationTab.h"
 #include "support/DialogScript.h"
 #include "support/TestData.h"
 
@@ -32,7 +32,8 @@ class StartUpTest : public QObject {
 private Q_SLOTS:
     void secondInstanceHandsOver()
     {
-        const QString key = SingleInstance::keyFor(QDir::tempPath() + u"/kestm-test-" + QString::number(qApp->applicationPid()));
+        const QString key = SingleInstance::keyFor(QDir::tempPath() + u"/kestm-test-" +
+                                                   QString::number(qApp->applicationPid()));
         SingleInstance first(key);
         QVERIFY(first.listen());
         QSignalSpy activated(&first, &SingleInstance::activationRequested);
@@ -195,7 +196,8 @@ private Q_SLOTS:
         QVERIFY(info);
         auto *label = info->findChild<QLabel *>();
         QVERIFY(label);
-        QCOMPARE(static_cast<FrmInfo *>(info.data())->lblVersion->text(), u"KestM 見積書 Pro Ver 2.50 LastUpdate 2006/02/10"_s);
+        QCOMPARE(static_cast<FrmInfo *>(info.data())->lblVersion->text(),
+                 u"KestM 見積書 Pro Ver 2.50 LastUpdate 2006/02/10"_s);
         QCOMPARE(info->windowTitle(), u"情報"_s);
         static_cast<FrmInfo *>(info.data())->lblVersion->setText(u"changed"_s);
         QTest::mouseClick(main->settingsTab->cmd情報, Qt::LeftButton);

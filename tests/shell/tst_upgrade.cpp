@@ -1,9 +1,9 @@
+#include "platform/controls/CommandButton.h"
 #include "shell/KestM.h"
 #include "shell/Main.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
 #include "shell/WindowSet.h"
-#include "platform/controls/CommandButton.h"
 #include "support/DialogScript.h"
 #include "support/TestData.h"
 
@@ -144,10 +144,10 @@ private Q_SLOTS:
             db.Execute(u"update 自社情報 set Version = '2.40'"_s);
             Database work = Database::open(dir.workFile());
             work.Execute(u"insert into テーブル更新情報 (テーブル名, フィールド名, 型, 長さ) values "
-                         "('顧客マスタ', '税区分', 'dbText', 10), "      // the same column twice
-                         "('顧客マスタ', 'メモ欄', 'dbMemo', 0), "       // long text: nothing
-                         "('顧客マスタ', '掛け率', 'dbDouble', 8), "     // floating: nothing
-                         "('存在しない表', '列', 'dbText', 10)"_s);      // no such table: nothing
+                         "('顧客マスタ', '税区分', 'dbText', 10), "  // the same column twice
+                         "('顧客マスタ', 'メモ欄', 'dbMemo', 0), "   // long text: nothing
+                         "('顧客マスタ', '掛け率', 'dbDouble', 8), " // floating: nothing
+                         "('存在しない表', '列', 'dbText', 10)"_s);  // no such table: nothing
         }
         Started s(dir);
         Database db = open(dir);
@@ -190,7 +190,8 @@ private Q_SLOTS:
         db.Execute(u"insert into 見積書 (伝票番号, 行番号) values (1, 0)"_s);
         db.Execute(u"update コードマスタ set sname = 'x' where code = '01'"_s);
         db.Execute(u"insert into 印刷フォーム (型番, タイトル1) values ('MA4', '御見積書')"_s);
-        s.state.WorkDB.Execute(u"insert into BrinHint (FormName, CtlName, Contents) values ('KestM', 'cmdHint', 'h')"_s);
+        s.state.WorkDB.Execute(
+            u"insert into BrinHint (FormName, CtlName, Contents) values ('KestM', 'cmdHint', 'h')"_s);
         DialogScript dialogs;
         dialogs.expect(MessageAnswer::Yes);
         dialogs.expect(MessageAnswer::Ok);
@@ -214,7 +215,8 @@ private Q_SLOTS:
         Database &db = s.state.DataDB;
         db.Execute(u"insert into 顧客マスタ (顧客名) values ('a')"_s);
         db.Execute(u"insert into 見積書ヘッダ (伝票番号) values (7)"_s);
-        db.Execute(u"create trigger stop before delete on 見積書ヘッダ begin select raise(abort, 'refused'); end"_s);
+        db.Execute(
+            u"create trigger stop before delete on 見積書ヘッダ begin select raise(abort, 'refused'); end"_s);
         DialogScript dialogs;
         dialogs.expect(MessageAnswer::Yes);
         dialogs.expect(MessageAnswer::Ok);

@@ -18,6 +18,15 @@ TestDataDir::TestDataDir(const QString &subfolder)
     }
 }
 
-QString TestDataDir::dataFile() const { return folder + DataFiles::DataFileName; }
-QString TestDataDir::workFile() const { return folder + DataFiles::WorkFileName; }
-QString TestDataDir::yubinFile() const { return folder + DataFiles::YubinFileName; }
+QString TestDataDir::dataFile() const
+{
+    return folder + DataFiles::DataFileName;
+}
+QString TestDataDir::workFile() const
+{
+    return folder + DataFiles::WorkFileName;
+}
+QString TestDataDir::yubinFile() const
+{
+    return folder + DataFiles::YubinFileName;
+}

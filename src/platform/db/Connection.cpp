@@ -40,8 +40,10 @@ const QList<ColumnInfo> &Connection::columns(const QString &schema, const QStrin
         quotedTable.replace(u'"', u"\"\""_s);
         Statement st(*this, u"PRAGMA \"%1\".table_info(\"%2\")"_s.arg(schema, quotedTable));
         while (st.step()) {
-            const auto name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 1)));
-            const auto type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 2)));
+            const auto name =
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 1)));
+            const auto type =
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 2)));
             cols << ColumnInfo::fromDeclaration(name, type);
         }
     }
@@ -73,9 +75,9 @@ Statement::~Statement()
 void Statement::bind(const QList<Value> &params)
 {
     if (params.size() != sqlite3_bind_parameter_count(stmt))
-        throw DbError(SQLITE_RANGE, u"the statement takes %1 parameters, %2 given"_s.arg(
-                                        sqlite3_bind_parameter_count(stmt))
-                                        .arg(params.size()));
+        throw DbError(SQLITE_RANGE,
+                      u"the statement takes %1 parameters, %2 given"_s.arg(sqlite3_bind_parameter_count(stmt))
+                          .arg(params.size()));
     for (int i = 0; i < params.size(); ++i)
         bindValue(conn, stmt, i + 1, params[i]);
 }
@@ -93,7 +95,8 @@ bool Statement::step()
 Value Statement::column(int i) const
 {
     const char *decl = sqlite3_column_decltype(stmt, i);
-    const ColumnType type = decl ? ColumnInfo::fromDeclaration({}, QString::fromUtf8(decl)).type : ColumnType::Other;
+    const ColumnType type =
+        decl ? ColumnInfo::fromDeclaration({}, QString::fromUtf8(decl)).type : ColumnType::Other;
     return fromStorage(stmt, i, type);
 }
 
@@ -186,7 +189,8 @@ static Value wholeNumber(const Value &v, const ColumnInfo &column, std::int64_t 
     if (!n)
         throw conversionError(column);
     if (*n < lowest || *n > highest)
-        throw DbError(DbError::NumericOverflow, u"数値フィールドのオーバーフローです。(%1)"_s.arg(column.name));
+        throw DbError(DbError::NumericOverflow,
+                      u"数値フィールドのオーバーフローです。(%1)"_s.arg(column.name));
     return *n;
 }
 
@@ -199,9 +203,10 @@ Value toStorage(const Value &v, const ColumnInfo &column)
     case ColumnType::LongText: {
         const QString text = v.toString();
         if (column.size > 0 && text.toUcs4().size() > column.size)
-            throw DbError(DbError::FieldTooSmall,
-                          u"フィールドが小さすぎるため、入力しようとしたデータを受け入れることができません。(%1)"_s.arg(
-                              column.name));
+            throw DbError(
+                DbError::FieldTooSmall,
+                u"フィールドが小さすぎるため、入力しようとしたデータを受け入れることができません。(%1)"_s.arg(
+                    column.name));
         return text;
     }
     case ColumnType::Byte:
@@ -233,8 +238,8 @@ Value toStorage(const Value &v, const ColumnInfo &column)
     case ColumnType::YesNo:
         if (v.type() == Value::Type::Text) {
             const QString t = v.text()->trimmed();
-            if (t.compare(u"true", Qt::CaseInsensitive) != 0 && t.compare(u"false", Qt::CaseInsensitive) != 0 &&
-                !v.toDouble())
+            if (t.compare(u"true", Qt::CaseInsensitive) != 0 &&
+                t.compare(u"false", Qt::CaseInsensitive) != 0 && !v.toDouble())
                 throw conversionError(column);
         }
         return v.toBool();

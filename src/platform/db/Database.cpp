@@ -26,7 +26,8 @@ Database Database::openUnconfigured(const QString &path)
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString message =
+            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
         throw DbError(rc, message + u" (" + path + u')');
     }
@@ -48,7 +49,8 @@ void Database::configure(Durability durability)
         return;
     try {
         Statement(c, u"PRAGMA journal_mode=WAL"_s).step();
-        Statement(c, durability == Durability::Full ? u"PRAGMA synchronous=FULL"_s : u"PRAGMA synchronous=OFF"_s)
+        Statement(c,
+                  durability == Durability::Full ? u"PRAGMA synchronous=FULL"_s : u"PRAGMA synchronous=OFF"_s)
             .step();
     } catch (const DbError &e) {
         throw DbError(e.number(), e.description() + u" (" + c.path + u')');
@@ -79,7 +81,8 @@ int Database::Execute(const QString &sql, const QList<Value> &params)
     st.bind(params);
     while (st.step()) {
     }
-    static const QRegularExpression ddl(u"^\\s*(create|alter|drop)\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ddl(u"^\\s*(create|alter|drop)\\b"_s,
+                                        QRegularExpression::CaseInsensitiveOption);
     if (ddl.match(sql).hasMatch())
         c.forgetColumns();
     return sqlite3_changes(c.db);
@@ -125,8 +128,9 @@ void Database::attach(const QString &path, const QString &schema)
 
 QStringList Database::tableNames(const QString &schema)
 {
-    Statement st(connection(), u"SELECT name FROM %1.sqlite_master WHERE type = 'table' "
-                               "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"_s.arg(quoted(schema)));
+    Statement st(connection(),
+                 u"SELECT name FROM %1.sqlite_master WHERE type = 'table' "
+                 "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"_s.arg(quoted(schema)));
     QStringList names;
     while (st.step())
         names << st.column(0).toString();

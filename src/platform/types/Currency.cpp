@@ -43,7 +43,7 @@ std::optional<Currency> Currency::fromString(QStringView text)
     bool roundUp = false;
     bool sawDecimals = false;
     if (i < text.size()) {
-        ++i; // the point
+        ++i;             // the point
         int beyond = -1; // first digit past the fourth decimal
         bool stickyBeyond = false;
         for (; i < text.size(); ++i) {

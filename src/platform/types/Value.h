@@ -25,10 +25,7 @@ public:
     Value(bool b) : v(b) {}
     // A plain char pointer would silently become a bool.
     Value(const char *) = delete;
-    template <typename T>
-    Value(const std::optional<T> &o) : Value(o ? Value(*o) : Value())
-    {
-    }
+    template <typename T> Value(const std::optional<T> &o) : Value(o ? Value(*o) : Value()) {}
 
     static Value null() { return {}; }
 

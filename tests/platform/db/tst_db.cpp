@@ -76,7 +76,7 @@ private Q_SLOTS:
     {
         auto rs = db.OpenRecordset(u"t"_s);
         rs.AddNew();
-        rs[u"数"_s] = Value(u"12"_s);   // a numeric text converts
+        rs[u"数"_s] = Value(u"12"_s); // a numeric text converts
         rs[u"量"_s] = Value(12.75);
         rs[u"日付"_s] = Value(u"2006/02/10"_s);
         rs[u"済"_s] = Value(true);
@@ -89,8 +89,10 @@ private Q_SLOTS:
         QCOMPARE(rs.value(u"済"_s), Value(true));
         QCOMPARE(rs.value(u"長"_s), Value(2));
         QCOMPARE(db.scalar(u"select 日付 from t"_s), Value(QDate(2006, 2, 10)));
-        QCOMPARE(db.scalar(u"select count(*) from t where 日付 >= ?"_s, {Value(QDate(2006, 2, 10))}), Value(1));
-        QCOMPARE(db.scalar(u"select count(*) from t where 日付 > ?"_s, {Value(QDate(2006, 2, 10))}), Value(0));
+        QCOMPARE(db.scalar(u"select count(*) from t where 日付 >= ?"_s, {Value(QDate(2006, 2, 10))}),
+                 Value(1));
+        QCOMPARE(db.scalar(u"select count(*) from t where 日付 > ?"_s, {Value(QDate(2006, 2, 10))}),
+                 Value(0));
     }
 
     void refusedValues_data()
@@ -165,7 +167,8 @@ private Q_SLOTS:
         QCOMPARE(read(u"select n from w where n > 0"_s), descending);
         // an insert from an ordered query adds the rows in that order
         db.Execute(u"delete from w"_s);
-        db.Execute(u"insert into w (n) select n from (select 3 as n union all select 1 union all select 2) order by n"_s);
+        db.Execute(
+            u"insert into w (n) select n from (select 3 as n union all select 1 union all select 2) order by n"_s);
         QCOMPARE(read(u"w"_s), (QList<int>{1, 2, 3}));
     }
 
@@ -226,7 +229,8 @@ private Q_SLOTS:
                                 u"*印", u"c:\\data"})
             db.Execute(u"insert into t (名前) values (?)"_s, {Value(QString::fromUtf16(name).left(10))});
         QStringList got;
-        for (auto rs = db.OpenRecordset(u"select 名前 from t where 名前 like ?"_s + QString::fromUtf16(SqlText::LikeEscape),
+        for (auto rs = db.OpenRecordset(u"select 名前 from t where 名前 like ?"_s +
+                                            QString::fromUtf16(SqlText::LikeEscape),
                                         {Value(SqlText::likeContains(typed))});
              !rs.isEOF(); rs.MoveNext())
             got << rs.value(u"名前"_s).toString();
@@ -327,8 +331,8 @@ private Q_SLOTS:
         const QString path = emptyFile(u"locked.db"_s);
         sqlite3 *other = nullptr;
         sqlite3_open(path.toUtf8().constData(), &other);
-        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; CREATE TABLE x (a); INSERT INTO x VALUES (1);", nullptr,
-                     nullptr, nullptr);
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; CREATE TABLE x (a); INSERT INTO x VALUES (1);",
+                     nullptr, nullptr, nullptr);
         try {
             Database::open(path);
             QFAIL("opened a locked file");
