@@ -171,8 +171,8 @@ void QuotationTab::InsertLine()
     });
     if (!rebuilt)
         return;
+    // A blank line changes no sum: no recalculation, which would also overwrite a typed quotation amount.
     restoreLineView(view);
-    Calc明細();
 }
 
 void QuotationTab::LineDelete()

@@ -154,6 +154,9 @@ private Q_SLOTS:
         t.reread();
         t.f.state.LinesEdited = edited;
         const qint64 total = yen(t.q.num税抜計);
+        // A typed quotation amount stays: a blank line changes no sum, so nothing is recalculated.
+        const qint64 typedAmount = 777;
+        t.q.num見積金額->setValue(Value(Currency::fromYen(typedAmount)));
         const Lines before = readLines(t.db);
         t.goToLine(at);
         t.click(t.q.cmd行挿入);
@@ -169,6 +172,7 @@ private Q_SLOTS:
         QCOMPARE(t.grid.value(行番号), Value(at));
         QCOMPARE(t.grid.value(行挿入), Value(true));
         QCOMPARE(yen(t.q.num税抜計), total);
+        QCOMPARE(yen(t.q.num見積金額), typedAmount);
         QCOMPARE(t.f.state.LinesEdited, edited);
         QVERIFY(d.asked().isEmpty());
     }
