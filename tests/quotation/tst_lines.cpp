@@ -467,13 +467,50 @@ private Q_SLOTS:
         QCOMPARE(t.grid.model()->index(4, 1).data(Qt::BackgroundRole).value<QBrush>().color(), Grey);
     }
 
-    // The same stretch of lines in view and the cursor on the same screen row after each rebuild.
+    // After an insertion the cursor is on the new blank line, the view scrolled from the top only as far as
+    // needed to show it.
+    void insertionView_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("screenRow");
+        QTest::addColumn<int>("topAfter");
+        QTest::addColumn<int>("rowAfter");
+        QTest::newRow("lines 20 to 31") << 20 << 4 << 13 << 11;
+        QTest::newRow("lines 1 to 12") << 1 << 4 << 1 << 4;
+        QTest::newRow("lines 80 to 91, bottom row") << 80 << 11 << 80 << 11;
+        QTest::newRow("lines 5 to 16, line 8") << 5 << 3 << 1 << 7;
+    }
+    void insertionView()
+    {
+        QFETCH(int, top);
+        QFETCH(int, screenRow);
+        QFETCH(int, topAfter);
+        QFETCH(int, rowAfter);
+        Tab t;
+        DialogScript d;
+        QVERIFY(t.twelveRows());
+        for (int n = 1; n <= 95; ++n)
+            fillLine(t.db, n);
+        t.reread();
+        t.showFrom(top);
+        t.grid.setRow(screenRow);
+        const int line = top + screenRow;
+        QCOMPARE(t.topLine(), top);
+        t.click(t.q.cmd行挿入);
+        QVERIFY(d.asked().isEmpty());
+        QCOMPARE(t.grid.value(行番号), Value(line));
+        QCOMPARE(t.grid.value(行挿入), Value(true));
+        QCOMPARE(t.topLine(), topAfter);
+        QCOMPARE(t.grid.Row(), rowAfter);
+    }
+
+    // The same stretch of lines in view and the cursor on the same screen row after a deletion or a subtotal.
     void viewRestored_data()
     {
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("screenRow");
-        for (int b = 0; b < 3; ++b) {
+        for (int b = 1; b < 3; ++b) {
             const char *name[] = {"insert", "delete", "subtotal"};
             QTest::addRow("%s, lines 20 to 31", name[b]) << b << 20 << 4;
             QTest::addRow("%s, lines 1 to 12", name[b]) << b << 1 << 4;
