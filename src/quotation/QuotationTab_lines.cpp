@@ -162,7 +162,6 @@ void QuotationTab::InsertLine()
         ShowMsg(u"行指定"_s, u"余白なし"_s, QString());
         return;
     }
-    const LineView view = lineView();
     Database &db = state.WorkDB;
     const bool rebuilt = rebuildLines([&](const QString &carried) {
         putBack(db, carried, 1, *n - 1, 0);
@@ -171,8 +170,10 @@ void QuotationTab::InsertLine()
     });
     if (!rebuilt)
         return;
-    restoreLineView(view);
-    Calc明細();
+    // The cursor goes to the new blank line; from the top the view scrolls only as far as needed to show it.
+    // A blank line changes no sum: no recalculation, which would also overwrite a typed quotation amount.
+    if (const auto blank = wkDat->bookmark(*n - 1))
+        Grid明細->setBookmark(*blank);
 }
 
 void QuotationTab::LineDelete()

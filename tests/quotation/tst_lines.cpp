@@ -154,6 +154,9 @@ private Q_SLOTS:
         t.reread();
         t.f.state.LinesEdited = edited;
         const qint64 total = yen(t.q.num税抜計);
+        // A typed quotation amount stays: a blank line changes no sum, so nothing is recalculated.
+        const qint64 typedAmount = 777;
+        t.q.num見積金額->setValue(Value(Currency::fromYen(typedAmount)));
         const Lines before = readLines(t.db);
         t.goToLine(at);
         t.click(t.q.cmd行挿入);
@@ -169,6 +172,7 @@ private Q_SLOTS:
         QCOMPARE(t.grid.value(行番号), Value(at));
         QCOMPARE(t.grid.value(行挿入), Value(true));
         QCOMPARE(yen(t.q.num税抜計), total);
+        QCOMPARE(yen(t.q.num見積金額), typedAmount);
         QCOMPARE(t.f.state.LinesEdited, edited);
         QVERIFY(d.asked().isEmpty());
     }
@@ -463,13 +467,50 @@ private Q_SLOTS:
         QCOMPARE(t.grid.model()->index(4, 1).data(Qt::BackgroundRole).value<QBrush>().color(), Grey);
     }
 
-    // The same stretch of lines in view and the cursor on the same screen row after each rebuild.
+    // After an insertion the cursor is on the new blank line, the view scrolled from the top only as far as
+    // needed to show it.
+    void insertionView_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("screenRow");
+        QTest::addColumn<int>("topAfter");
+        QTest::addColumn<int>("rowAfter");
+        QTest::newRow("lines 20 to 31") << 20 << 4 << 13 << 11;
+        QTest::newRow("lines 1 to 12") << 1 << 4 << 1 << 4;
+        QTest::newRow("lines 80 to 91, bottom row") << 80 << 11 << 80 << 11;
+        QTest::newRow("lines 5 to 16, line 8") << 5 << 3 << 1 << 7;
+    }
+    void insertionView()
+    {
+        QFETCH(int, top);
+        QFETCH(int, screenRow);
+        QFETCH(int, topAfter);
+        QFETCH(int, rowAfter);
+        Tab t;
+        DialogScript d;
+        QVERIFY(t.twelveRows());
+        for (int n = 1; n <= 95; ++n)
+            fillLine(t.db, n);
+        t.reread();
+        t.showFrom(top);
+        t.grid.setRow(screenRow);
+        const int line = top + screenRow;
+        QCOMPARE(t.topLine(), top);
+        t.click(t.q.cmd行挿入);
+        QVERIFY(d.asked().isEmpty());
+        QCOMPARE(t.grid.value(行番号), Value(line));
+        QCOMPARE(t.grid.value(行挿入), Value(true));
+        QCOMPARE(t.topLine(), topAfter);
+        QCOMPARE(t.grid.Row(), rowAfter);
+    }
+
+    // The same stretch of lines in view and the cursor on the same screen row after a deletion or a subtotal.
     void viewRestored_data()
     {
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("screenRow");
-        for (int b = 0; b < 3; ++b) {
+        for (int b = 1; b < 3; ++b) {
             const char *name[] = {"insert", "delete", "subtotal"};
             QTest::addRow("%s, lines 20 to 31", name[b]) << b << 20 << 4;
             QTest::addRow("%s, lines 1 to 12", name[b]) << b << 1 << 4;
