@@ -22,20 +22,13 @@
 
 using namespace Qt::StringLiterals;
 
-static QLabel *caption(const QString &text, QWidget *parent, double left, double top, double width)
-{
-    auto *label = new QLabel(text, parent);
-    setTwipsGeometry(label, left, top, width, 330);
-    return label;
-}
-
 HistoryTab::HistoryTab(ModKestM &state, KestM &main, QWidget *parent)
     : QWidget(parent), state(state), main(main)
 {
-    caption(u"顧客名"_s, this, 120, 120, 800);
+    captionLabel(u"顧客名"_s, this, 120, 120, 800);
     cmb履歴顧客名 = new ComboBox(this);
     setTwipsGeometry(cmb履歴顧客名, 1000, 120, 4900, 330);
-    caption(u"期間"_s, this, 120, 520, 800);
+    captionLabel(u"期間"_s, this, 120, 520, 800);
     txt開始 = new DateBox(this);
     setTwipsGeometry(txt開始, 1000, 520, 2260, 330);
     lblから = new QLabel(u"～"_s, this);
@@ -44,11 +37,11 @@ HistoryTab::HistoryTab(ModKestM &state, KestM &main, QWidget *parent)
     txt終了 = new DateBox(this);
     setTwipsGeometry(txt終了, 3680, 520, 2260, 330);
 
-    caption(u"表示順"_s, this, 6150, 120, 800);
+    captionLabel(u"表示順"_s, this, 6150, 120, 800);
     Cmb履歴表示順 = new ComboBox(this);
     Cmb履歴表示順->setEntryMode(ComboBox::EntryMode::MouseOnly);
     setTwipsGeometry(Cmb履歴表示順, 6950, 120, 1700, 330);
-    caption(u"登録件数"_s, this, 6150, 520, 800);
+    captionLabel(u"登録件数"_s, this, 6150, 520, 800);
     num登録件数 = new NumberBox(this);
     num登録件数->setReadOnly(true);
     num登録件数->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -103,7 +96,7 @@ void HistoryTab::buildSearchPanel()
     } rows[] = {{u"件名", 480},  {u"有効期限", 880}, {u"支払条件", 1280}, {u"受渡場所", 1680},
                 {u"納期", 2080}, {u"顧客名", 2480},  {u"期間", 2880}};
     for (const auto &r : rows)
-        caption(QString::fromUtf16(r.label), Cn検索条件設定, 150, r.top, 850);
+        captionLabel(QString::fromUtf16(r.label), Cn検索条件設定, 150, r.top, 850);
     txt件名検索 = new TextBox(Cn検索条件設定);
     setTwipsGeometry(txt件名検索, 1050, 480, 5300, 330);
     ComboBox **combos[] = {&cmb有効期限検索, &cmb支払条件検索, &cmb受渡場所検索, &cmb納期検索,

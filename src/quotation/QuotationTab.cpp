@@ -29,14 +29,6 @@
 
 using namespace Qt::StringLiterals;
 
-static QLabel *caption(const QString &text, QWidget *parent, double left, double top, double width)
-{
-    auto *label = new QLabel(text, parent);
-    setTwipsGeometry(label, left, top, width, 330);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
 QuotationTab::QuotationTab(ModKestM &state, KestM &main, QWidget *parent)
     : QWidget(parent), state(state), main(main)
 {
@@ -56,7 +48,7 @@ QuotationTab::QuotationTab(ModKestM &state, KestM &main, QWidget *parent)
 
 void QuotationTab::buildHeader()
 {
-    caption(u"No."_s, editor, 120, 120, 400);
+    captionLabel(u"No."_s, editor, 120, 120, 400);
     txtNo = new TextBox(editor);
     setTwipsGeometry(txtNo, 520, 120, 1200, 330);
     cmd前伝票 = new CommandButton(u"◀"_s, u"前伝票 : １つ前の伝票番号の伝票を表示します。"_s, editor);
@@ -81,7 +73,7 @@ void QuotationTab::buildHeader()
     setTwipsGeometry(txt顧客情報, 120, 960, 4300, 1320);
     cmd郵便 = new CommandButton(u"〒"_s, u"郵便番号検索フォームを開きます"_s, editor);
     setTwipsGeometry(cmd郵便, 4460, 960, 360, 330);
-    caption(u"税区分"_s, editor, 4860, 960, 900);
+    captionLabel(u"税区分"_s, editor, 4860, 960, 900);
     cmb顧客税区分 = new ComboBox(editor);
     cmb顧客税区分->setEntryMode(ComboBox::EntryMode::ListOnly);
     setTwipsGeometry(cmb顧客税区分, 4860, 1300, 1100, 330);
@@ -95,7 +87,7 @@ void QuotationTab::buildHeader()
                       {u"受渡場所", 1700},
                       {u"納　　期", 2080}};
     for (const auto &c : conditions)
-        caption(QString::fromUtf16(c.label), editor, 6150, c.top, 950);
+        captionLabel(QString::fromUtf16(c.label), editor, 6150, c.top, 950);
     txt件名 = new TextBox(editor);
     setTwipsGeometry(txt件名, 7120, 560, 3200, 330);
     ComboBox **combos[] = {&cmb有効期限, &cmb支払条件, &cmb受渡場所, &cmb納期};
@@ -104,7 +96,7 @@ void QuotationTab::buildHeader()
         setTwipsGeometry(*combos[i], 7120, conditions[i + 1].top, 3200, 330);
     }
 
-    caption(u"メモ"_s, editor, 120, 2360, 600);
+    captionLabel(u"メモ"_s, editor, 120, 2360, 600);
     txtメモ = new MemoBox(editor);
     setTwipsGeometry(txtメモ, 120, 2680, 4300, 900);
 
@@ -159,7 +151,7 @@ void QuotationTab::buildTotals()
                   {u"消費税", num消費税, 5320},
                   {u"税込合計", num合計, 7920}};
     for (const auto &t : totals) {
-        QLabel *label = caption(QString::fromUtf16(t.label), editor, t.left, 7820, 950);
+        QLabel *label = captionLabel(QString::fromUtf16(t.label), editor, t.left, 7820, 950);
         if (&t.box == &num税抜計)
             lbl税抜計 = label;
         if (&t.box == &num消費税)

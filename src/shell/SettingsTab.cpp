@@ -23,13 +23,6 @@
 
 using namespace Qt::StringLiterals;
 
-static QLabel *caption(const QString &text, QWidget *parent, double left, double top, double width)
-{
-    auto *label = new QLabel(text, parent);
-    setTwipsGeometry(label, left, top, width, 330);
-    return label;
-}
-
 SettingsTab::SettingsTab(ModKestM &state, KestM &main, QWidget *parent)
     : QWidget(parent), state(state), main(main)
 {
@@ -41,10 +34,10 @@ SettingsTab::SettingsTab(ModKestM &state, KestM &main, QWidget *parent)
 
 void SettingsTab::buildSettings()
 {
-    caption(u"自社名"_s, this, 200, 200, 1500);
+    captionLabel(u"自社名"_s, this, 200, 200, 1500);
     txt自社名 = new TextBox(this);
     setTwipsGeometry(txt自社名, 1800, 200, 3800, 330);
-    caption(u"自社情報"_s, this, 200, 600, 1500);
+    captionLabel(u"自社情報"_s, this, 200, 600, 1500);
     txt自社情報 = new MemoBox(this);
     setTwipsGeometry(txt自社情報, 1800, 600, 3800, 1300);
 
@@ -65,13 +58,13 @@ void SettingsTab::buildSettings()
         {u"商品表示順", cmb商品表示順, 6150, 1500},
     };
     for (const auto &l : lists) {
-        caption(QString::fromUtf16(l.label), this, 200, l.top, 1600);
+        captionLabel(QString::fromUtf16(l.label), this, 200, l.top, 1600);
         l.box = new ComboBox(this);
         l.box->setEntryMode(ComboBox::EntryMode::ListOnly);
         setTwipsGeometry(l.box, 1800, l.top, l.width, 330);
     }
     Cmb履歴表示順DF->setEntryMode(ComboBox::EntryMode::MouseOnly);
-    caption(u"税計算"_s, this, 200, 5350, 1600);
+    captionLabel(u"税計算"_s, this, 200, 5350, 1600);
     chk税計算 = new QCheckBox(this);
     setTwipsGeometry(chk税計算, 1800, 5350, 600, 330);
 }
@@ -87,11 +80,11 @@ void SettingsTab::buildLinks()
     } links[] = {{u"顧客リンクアプリ名", cmb顧客リンクアプリ, txt顧客リンクパス, cmd顧客リンクパス, 200},
                  {u"商品リンクアプリ名", cmb商品リンクアプリ, txt商品リンクパス, cmd商品リンクパス, 1300}};
     for (const auto &l : links) {
-        caption(QString::fromUtf16(l.label), this, 5900, l.top, 1700);
+        captionLabel(QString::fromUtf16(l.label), this, 5900, l.top, 1700);
         l.app = new ComboBox(this);
         l.app->setEntryMode(ComboBox::EntryMode::ListOnly);
         setTwipsGeometry(l.app, 7600, l.top, 3000, 330);
-        caption(u"データのパス"_s, this, 5900, l.top + 400, 1700);
+        captionLabel(u"データのパス"_s, this, 5900, l.top + 400, 1700);
         l.path = new TextBox(this);
         setTwipsGeometry(l.path, 7600, l.top + 400, 3700, 330);
         l.button = new CommandButton(this);

@@ -1,5 +1,7 @@
 #include "TwipsGeometry.h"
 
+#include <QLabel>
+
 #include "platform/types/Twips.h"
 
 #include <QWidget>
@@ -27,4 +29,12 @@ void setTwipsWidth(QWidget *widget, double width)
 void setTwipsHeight(QWidget *widget, double height)
 {
     widget->resize(widget->width(), twipsToPixels(height));
+}
+
+QLabel *captionLabel(const QString &text, QWidget *parent, double left, double top, double width)
+{
+    auto *label = new QLabel(text, parent);
+    setTwipsGeometry(label, left, top, width, 330);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
 }

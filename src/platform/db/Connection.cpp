@@ -8,6 +8,13 @@
 
 using namespace Qt::StringLiterals;
 
+QString quotedIdentifier(const QString &identifier)
+{
+    QString s = identifier;
+    s.replace(u'"', u"\"\""_s);
+    return u'"' + s + u'"';
+}
+
 Connection::~Connection()
 {
     sqlite3_close_v2(db);
@@ -22,7 +29,7 @@ const QList<ColumnInfo> &Connection::columns(const QString &schema, const QStrin
 {
     // Another connection may have changed the schema since the columns were read.
     {
-        Statement version(*this, u"PRAGMA \"%1\".schema_version"_s.arg(schema));
+        Statement version(*this, u"PRAGMA %1.schema_version"_s.arg(quotedIdentifier(schema)));
         const std::int64_t now = version.step() ? sqlite3_column_int64(version.get(), 0) : -1;
         auto known = schemaVersions.find(schema);
         if (known == schemaVersions.end() || *known != now) {
@@ -36,9 +43,8 @@ const QList<ColumnInfo> &Connection::columns(const QString &schema, const QStrin
         return *it;
     QList<ColumnInfo> cols;
     {
-        QString quotedTable = table;
-        quotedTable.replace(u'"', u"\"\""_s);
-        Statement st(*this, u"PRAGMA \"%1\".table_info(\"%2\")"_s.arg(schema, quotedTable));
+        Statement st(*this,
+                     u"PRAGMA %1.table_info(%2)"_s.arg(quotedIdentifier(schema), quotedIdentifier(table)));
         while (st.step()) {
             const auto name =
                 QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 1)));

@@ -55,6 +55,9 @@ private:
     sqlite3_stmt *stmt = nullptr;
 };
 
+// An identifier in double quotes, any quote inside doubled.
+QString quotedIdentifier(const QString &identifier);
+
 // Value <-> SQLite storage by declared type.
 Value fromStorage(sqlite3_stmt *stmt, int i, ColumnType type);
 void bindValue(Connection &c, sqlite3_stmt *stmt, int i, const Value &v);

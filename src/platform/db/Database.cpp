@@ -7,13 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-static QString quoted(const QString &identifier)
-{
-    QString s = identifier;
-    s.replace(u'"', u"\"\""_s);
-    return u'"' + s + u'"';
-}
-
 Database Database::open(const QString &path, Durability durability)
 {
     Database db = openUnconfigured(path);
@@ -100,7 +93,8 @@ Recordset Database::OpenRecordset(const QString &tableOrQuery, const QList<Value
         const qsizetype dot = trimmed.indexOf(u'.');
         const QString schema = dot > 0 ? trimmed.left(dot) : u"main"_s;
         const QString table = dot > 0 ? trimmed.mid(dot + 1) : trimmed;
-        rs.d->sql = u"SELECT * FROM %1.%2 ORDER BY rowid"_s.arg(quoted(schema), quoted(table));
+        rs.d->sql =
+            u"SELECT * FROM %1.%2 ORDER BY rowid"_s.arg(quotedIdentifier(schema), quotedIdentifier(table));
     } else {
         rs.d->sql = tableOrQuery;
     }
@@ -130,7 +124,7 @@ QStringList Database::tableNames(const QString &schema)
 {
     Statement st(connection(),
                  u"SELECT name FROM %1.sqlite_master WHERE type = 'table' "
-                 "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"_s.arg(quoted(schema)));
+                 "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"_s.arg(quotedIdentifier(schema)));
     QStringList names;
     while (st.step())
         names << st.column(0).toString();
@@ -159,7 +153,8 @@ void Database::CreateField(const QString &table, const QString &name, int typeCo
     for (const ColumnInfo &col : existing)
         if (col.name.compare(name, Qt::CaseInsensitive) == 0)
             throw DbError(3191, u"フィールド '%1' は既に定義されています。"_s.arg(name));
-    Execute(u"ALTER TABLE %1 ADD COLUMN %2 %3"_s.arg(quoted(table), quoted(name), declaration));
+    Execute(u"ALTER TABLE %1 ADD COLUMN %2 %3"_s.arg(quotedIdentifier(table), quotedIdentifier(name),
+                                                     declaration));
     c.forgetColumns();
 }
 

@@ -7,13 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-static QString quoted(const QString &identifier)
-{
-    QString s = identifier;
-    s.replace(u'"', u"\"\""_s);
-    return u'"' + s + u'"';
-}
-
 // The query with the row id as its first column, when it reads plain rows of tables.
 static std::optional<QString> withRowid(const QString &sql)
 {
@@ -245,7 +238,7 @@ void Recordset::Update()
             values << v;
         }
     }
-    const QString target = quoted(d->schema) + u'.' + quoted(d->table);
+    const QString target = quotedIdentifier(d->schema) + u'.' + quotedIdentifier(d->table);
     std::int64_t rowid = 0;
     if (mode == EditMode::Add) {
         QString sql;
@@ -254,7 +247,7 @@ void Recordset::Update()
         } else {
             QStringList cols, marks;
             for (const QString &n : names) {
-                cols << quoted(n);
+                cols << quotedIdentifier(n);
                 marks << u"?"_s;
             }
             sql = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(target, cols.join(u','), marks.join(u','));
@@ -268,7 +261,7 @@ void Recordset::Update()
         if (!names.isEmpty()) {
             QStringList sets;
             for (const QString &n : names)
-                sets << quoted(n) + u" = ?";
+                sets << quotedIdentifier(n) + u" = ?";
             Statement st(c, u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(target, sets.join(u',')));
             st.bind(values + QList<Value>{Value(rowid)});
             st.step();
@@ -277,7 +270,7 @@ void Recordset::Update()
     // Read the stored row back so these rows show what the table now holds.
     QStringList cols;
     for (const QString &n : d->names)
-        cols << quoted(n);
+        cols << quotedIdentifier(n);
     Statement st(c, u"SELECT %1 FROM %2 WHERE rowid = ?"_s.arg(cols.join(u','), target));
     st.bind({Value(rowid)});
     Row row;
@@ -304,7 +297,8 @@ void Recordset::Delete()
     if (!isUpdatable())
         throw DbError(DbError::NotUpdatable, u"このレコードセットは更新できません。"_s);
     requireRow();
-    Statement st(*d->conn, u"DELETE FROM %1.%2 WHERE rowid = ?"_s.arg(quoted(d->schema), quoted(d->table)));
+    Statement st(*d->conn, u"DELETE FROM %1.%2 WHERE rowid = ?"_s.arg(quotedIdentifier(d->schema),
+                                                                      quotedIdentifier(d->table)));
     st.bind({Value(d->rows[pos].rowid)});
     st.step();
     d->rows.removeAt(pos);
