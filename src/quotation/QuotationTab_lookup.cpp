@@ -2,8 +2,8 @@
 #include "QuotationTab.h"
 
 #include "platform/component/ComponentLoader.h"
-#include "platform/component/KokyakuKestInterface.h"
-#include "platform/component/YubinKestInterface.h"
+#include "lookup/KokyakuKestInterface.h"
+#include "lookup/YubinKestInterface.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/MemoBox.h"

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 #include "platform/component/ComponentLoader.h"
-#include "platform/component/KokyakuKestInterface.h"
+#include "lookup/KokyakuKestInterface.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/MemoBox.h"

@@ -4,8 +4,8 @@
 //   KEST_FAKE_CUSTOMER  the customer name chosen
 //   KEST_FAKE_CODE, KEST_FAKE_ADDRESS  the postal code and address chosen
 //   KEST_FAKE_LOG       a file that each FormShow appends its inputs to, one line per call
-#include "platform/component/KokyakuKestInterface.h"
-#include "platform/component/YubinKestInterface.h"
+#include "lookup/KokyakuKestInterface.h"
+#include "lookup/YubinKestInterface.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,5 +1,5 @@
 #pragma once
-#include "KestComponent.h"
+#include "platform/component/KestComponent.h"
 
 #include <string>
 
