@@ -37,6 +37,7 @@ int Main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationName(u"PrjKestM"_s);
     installFontSubstitutions();
+    Dialogs::installJapaneseQtTexts();
 
     const QString programFolder = QApplication::applicationDirPath();
     SingleInstance instance(SingleInstance::keyFor(programFolder));

@@ -8,11 +8,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -80,6 +82,16 @@ bool isOrdinaryWindow(const QWidget *w)
 } // namespace
 
 namespace Dialogs {
+
+bool installJapaneseQtTexts()
+{
+    auto *qtTexts = new QTranslator(QCoreApplication::instance());
+    if (!qtTexts->load(u"qtbase_ja"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qtTexts;
+        return false;
+    }
+    return QCoreApplication::installTranslator(qtTexts);
+}
 
 QWidget *ownerWindow()
 {

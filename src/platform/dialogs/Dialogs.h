@@ -25,6 +25,11 @@ std::optional<QString> openFile(QWidget *owner, const OpenFileRequest &request);
 std::optional<QColor> chooseColor(QWidget *owner, const QColor &initial);
 std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial);
 
+// Qt's own texts (the file, colour and font dialogs, standard buttons, the line edits' menus) in Japanese,
+// from Qt's translations (qtbase_ja), whatever the desktop's language. Once, after the application is
+// made; false when the translations are not installed.
+bool installJapaneseQtTexts();
+
 // The window a dialog with no owner of its own belongs to; nullptr when no window is shown.
 QWidget *ownerWindow();
 // Places the top-level `window` centred on `owner` (on the owner's screen when it is null), within that

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void realOpenFileListsExactNameAnyCase();
     void realOpenFileWithoutNameListsEveryFile();
     void realOpenFileCancel();
+    void fileDialogInJapanese();
     void dialogsOpenCentred_data();
     void dialogsOpenCentred();
     void ownerWithNothingActive();
@@ -398,6 +400,28 @@ void DialogsTest::realOpenFileCancel()
         Dialogs::openFile(nullptr, {u"title"_s, u"MDB ファイル(*.mdb)"_s, u"other.mdb"_s, folder.path()});
     QVERIFY(seen);
     QCOMPARE(chosen, std::optional<QString>());
+}
+
+// The set-up installs Qt's Japanese texts; the standard dialog then speaks Japanese.
+void DialogsTest::fileDialogInJapanese()
+{
+    QVERIFY(Dialogs::installJapaneseQtTexts());
+    makeFiles();
+    QStringList buttons;
+    QString lookIn;
+    onNextModal([&](QWidget *modal) {
+        if (auto *box = modal->findChild<QDialogButtonBox *>())
+            for (QAbstractButton *button : box->buttons())
+                buttons.append(button->text());
+        if (auto *label = modal->findChild<QLabel *>(u"lookInLabel"_s))
+            lookIn = label->text();
+        modal->close();
+    });
+    Dialogs::openFile(nullptr,
+                      {u"商品リンクパスを指定する"_s, u"MDB ファイル(*.mdb)"_s, QString(), folder.path()});
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{u"キャンセル"_s, u"開く(&O)"_s}));
+    QVERIFY2(!lookIn.isEmpty() && !lookIn.contains(u"Look"_s), qPrintable(lookIn));
 }
 
 namespace {
