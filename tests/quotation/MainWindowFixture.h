@@ -1,6 +1,7 @@
 #pragma once
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
+#include "shell/Fonts.h"
 #include "shell/KestM.h"
 #include "shell/Main.h"
 #include "shell/ModKestM.h"
@@ -20,6 +21,7 @@ struct MainWindowFixture {
 
     explicit MainWindowFixture(const QString &folder = QStringLiteral("data")) : dir(folder)
     {
+        installProgramFont();
         main = OpenMainWindow(state, windows, dir.path());
         if (main) {
             // Focus moves only inside the active window.

@@ -10,6 +10,7 @@
 #include "platform/types/Twips.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
+#include "shell/Fonts.h"
 #include "shell/KestM.h"
 #include "shell/Main.h"
 #include "shell/ModKestM.h"
@@ -46,6 +47,7 @@ class FormInitTest : public QObject {
     };
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void datesByTheEraSetting_data()
     {
         QTest::addColumn<Value>("era");

@@ -1,5 +1,6 @@
 #include "platform/controls/CommandButton.h"
 #include "quotation/QuotationTab.h"
+#include "shell/Fonts.h"
 #include "shell/FrmInfo.h"
 #include "shell/FrmTitle.h"
 #include "shell/KestM.h"
@@ -30,6 +31,7 @@ class StartUpTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void secondInstanceHandsOver()
     {
         const QString key = SingleInstance::keyFor(QDir::tempPath() + u"/kestm-test-" +

@@ -1,4 +1,5 @@
 #include "platform/controls/CommandButton.h"
+#include "shell/Fonts.h"
 #include "shell/KestM.h"
 #include "shell/Main.h"
 #include "shell/ModKestM.h"
@@ -39,6 +40,7 @@ class UpgradeTest : public QObject {
     };
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void olderFileGainsTheLayoutTableAndItsColumns()
     {
         TestDataDir dir;
