@@ -21,7 +21,9 @@ done
 # Debian's way: listed in /etc/locale.gen, so that locale-gen (run again by every upgrade of locales)
 # keeps it.
 locale_missing=false
-locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8' || locale_missing=true
+# Read whole first: grep -q leaving early would fail the pipe under pipefail.
+locales=$(locale -a 2>/dev/null || true)
+grep -qix 'ja_JP\.utf-\?8' <<<"$locales" || locale_missing=true
 [ ${#missing[@]} -eq 0 ] && ! $locale_missing && exit 0
 
 install_packages=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
