@@ -35,21 +35,28 @@ QList<QuotationLine> LineTable::read(QList<std::int64_t> *rowids)
 {
     using namespace LineColumns;
     QList<QuotationLine> lines;
-    for (Recordset rs = db.OpenRecordset(u"select * from w明細 order by 行番号"_s); !rs.isEOF();
-         rs.MoveNext()) {
+    lines.reserve(LastLine);
+    Recordset rs = db.OpenRecordset(u"select * from w明細 order by 行番号"_s);
+    // The columns are found once, not per line.
+    const QStringList names = rs.fieldNames();
+    int at[Count];
+    for (int c = 0; c < Count; ++c)
+        at[c] = int(names.indexOf(name(Column(c))));
+    auto value = [&](Column c) { return at[c] < 0 ? Value() : rs.value(at[c]); };
+    for (; !rs.isEOF(); rs.MoveNext()) {
         if (rowids)
             *rowids << rs.Bookmark();
         QuotationLine line;
-        line.品名 = rs.value(name(品名));
-        line.数量 = rs.value(name(数量));
-        line.単位 = rs.value(name(単位));
-        line.単価 = rs.value(name(単価));
-        line.金額 = rs.value(name(金額));
-        line.非課税 = rs.value(name(非課税)).toBool();
-        line.ふりがな = rs.value(name(ふりがな));
-        line.小計 = rs.value(name(小計)).toBool();
-        line.商品区分 = rs.value(name(商品区分));
-        line.行挿入 = rs.value(name(行挿入)).toBool();
+        line.品名 = value(品名);
+        line.数量 = value(数量);
+        line.単位 = value(単位);
+        line.単価 = value(単価);
+        line.金額 = value(金額);
+        line.非課税 = value(非課税).toBool();
+        line.ふりがな = value(ふりがな);
+        line.小計 = value(小計).toBool();
+        line.商品区分 = value(商品区分);
+        line.行挿入 = value(行挿入).toBool();
         lines << line;
     }
     return lines;
