@@ -1,9 +1,9 @@
 #pragma once
+#include "app/KestM.h"
+#include "app/Main.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
 #include "shell/Fonts.h"
-#include "shell/KestM.h"
-#include "shell/Main.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
 #include "shell/WindowSet.h"
