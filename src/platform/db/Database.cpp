@@ -16,6 +16,9 @@ Database Database::open(const QString &path, Durability durability)
 
 Database Database::openUnconfigured(const QString &path)
 {
+    // The engine would open an empty name as a private scratch database; it names no file here.
+    if (path.isEmpty())
+        throw DbError(SQLITE_CANTOPEN, u"ファイル名がありません。"_s);
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
