@@ -1,0 +1,20 @@
+#include "ClsKokyakuKest.h"
+
+#include "FrmKokyakuKest.h"
+#include "ModKokyakuKest.h"
+
+void ClsKokyakuKest::FormShow()
+{
+    ModKokyakuKest &module = ModKokyakuKest::instance();
+    // A lookup that does not end with the choose action hands back nothing.
+    module.Ret顧客名.clear();
+    module.KokyakuDataFile = QString::fromStdString(dataFile);
+    // A fresh dialog for every showing, so nothing it showed carries over.
+    FrmKokyakuKest dialog(module);
+    dialog.exec();
+}
+
+void ClsKokyakuKest::SetRetVal()
+{
+    name = ModKokyakuKest::instance().Ret顧客名.toStdString();
+}

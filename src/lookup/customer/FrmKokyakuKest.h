@@ -1,0 +1,63 @@
+#pragma once
+#include "platform/types/Value.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <array>
+
+class ArrayGrid;
+class CommandButton;
+class Panel;
+class QLabel;
+class TextBox;
+struct ModKokyakuKest;
+
+// The customer lookup dialog "顧客参照": customers found by text (any of four boxes, joined with and) or by
+// the initial sound of their reading (50 syllable buttons), listed by reading; 選択 or a double-click hands
+// back the current row's name. It opens its own connection to the data file while it is shown, and shows
+// no messages: what went wrong, or that more customers matched than it lists, is a line of its own.
+class FrmKokyakuKest : public QDialog { // no Q_OBJECT: moc cannot read Japanese names
+public:
+    explicit FrmKokyakuKest(ModKokyakuKest &module, QWidget *parent = nullptr);
+
+    // At most this many customers are listed, then one empty row.
+    static constexpr int MaxRows = 1000;
+
+    void Exec顧客検索();
+    void ReadSansyo(const QString &str);
+    void Select顧客();
+
+    std::array<CommandButton *, 50> cmd50{};
+    CommandButton *cmd閉じる = nullptr;
+    CommandButton *cmd選択 = nullptr;
+    CommandButton *cmd検索 = nullptr;
+    CommandButton *cmdクリア = nullptr;
+    ArrayGrid *Grid参照 = nullptr;
+    TextBox *txt電話番号 = nullptr;
+    TextBox *txtかな = nullptr;
+    TextBox *txt顧客名 = nullptr;
+    TextBox *txt住所1 = nullptr;
+    Panel *Msg検索中 = nullptr;
+    QLabel *lblNotice = nullptr;
+
+protected:
+    // Every way of closing comes here: the connection goes with the dialog.
+    void done(int result) override;
+    // Esc is taken before any control sees it (key preview).
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct Match {
+        Value name;
+        Value information;
+    };
+    void buildControls();
+    // The common fill: runs the query (none for an empty text), keeps the first MaxRows customers whose
+    // reading contains the folded reading (any, when it is empty), and shows them with the empty row.
+    void fill(const QString &sql, const QList<Value> &params, const QString &foldedReading);
+    bool readingContains(const Value &reading, const QString &foldedReading);
+    void showNotice(const QString &text);
+
+    ModKokyakuKest &module;
+};
