@@ -149,6 +149,7 @@ private Q_SLOTS:
         addCustomers(dir->dataFile(), customers());
         lookUp(dir->dataFile(), [](QWidget *dialog) {
             QCOMPARE(dialog->windowTitle(), u"顧客参照"_s);
+            QCOMPARE(QApplication::focusWidget(), control<QWidget>(dialog, u"txt電話番号"_s));
             // No rows until a search runs.
             QCOMPARE(grid(dialog)->model()->rowCount(), 0);
             QStringList captions;

@@ -16,9 +16,9 @@ inline void onNextModal(std::function<void(QWidget *)> step, int triesLeft = 500
     });
 }
 
-// While it lives, runs a step on the next application-modal widget that is on the screen, from inside its
-// event loop. Once gone it watches no more, so a dialog that was not to open is seen by this watcher
-// alone, never answered by a later test's step.
+// While it lives, runs a step on the next application-modal widget that is on the screen and active (the
+// focus lives in the active window only), from inside its event loop. Once gone it watches no more, so a
+// dialog that was not to open is seen by this watcher alone, never answered by a later test's step.
 class ModalWatcher {
 public:
     explicit ModalWatcher(std::function<void(QWidget *)> step) : step(std::move(step))
@@ -28,6 +28,10 @@ public:
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible())
                 return;
+            if (!modal->isActiveWindow() && ++activations < 100) {
+                modal->activateWindow();
+                return;
+            }
             timer.stop();
             seenOne = true;
             this->step(modal);
@@ -44,4 +48,5 @@ private:
     std::function<void(QWidget *)> step;
     QTimer timer;
     bool seenOne = false;
+    int activations = 0;
 };

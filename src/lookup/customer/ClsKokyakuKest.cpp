@@ -2,6 +2,7 @@
 
 #include "FrmKokyakuKest.h"
 #include "ModKokyakuKest.h"
+#include "platform/controls/ModalDialog.h"
 
 void ClsKokyakuKest::FormShow()
 {
@@ -11,7 +12,7 @@ void ClsKokyakuKest::FormShow()
     module.KokyakuDataFile = QString::fromStdString(dataFile);
     // A fresh dialog for every showing, so nothing it showed carries over.
     FrmKokyakuKest dialog(module);
-    dialog.exec();
+    showModal(dialog);
 }
 
 void ClsKokyakuKest::SetRetVal()

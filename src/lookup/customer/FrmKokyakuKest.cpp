@@ -32,10 +32,7 @@ const QString TooMany = u"1,000件を超えて見つかりました。先頭の1
 constexpr qsizetype FoldedReadingsKept = 200000;
 } // namespace
 
-FrmKokyakuKest::FrmKokyakuKest(ModKokyakuKest &module, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      module(module)
+FrmKokyakuKest::FrmKokyakuKest(ModKokyakuKest &module, QWidget *parent) : FormDialog(parent), module(module)
 {
     buildControls();
 
@@ -61,7 +58,7 @@ FrmKokyakuKest::FrmKokyakuKest(ModKokyakuKest &module, QWidget *parent)
         connect(button, &QPushButton::clicked, this, [this, button] { ReadSansyo(button->text()); });
     Grid参照->cellDoubleClicked = [this] { Select顧客(); };
 
-    new KeyPreview(this, [this](QKeyEvent *event) {
+    new KeyPreview(this, [this](QWidget *, QKeyEvent *event) {
         if (event->key() != Qt::Key_Escape)
             return false;
         reject();
@@ -74,21 +71,14 @@ void FrmKokyakuKest::buildControls()
 {
     setObjectName(u"FrmKokyakuKest"_s);
     setWindowTitle(u"顧客参照"_s);
-    setModal(true);
     setFixedSize(twipsToPixels(7140), twipsToPixels(6735));
     QFont font(u"ＭＳ Ｐゴシック"_s);
     font.setPointSize(12);
     setFont(font);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
 
     const auto button = [](const QString &caption, const QString &name, QWidget *parent) {
         auto *b = new CommandButton(caption, parent);
         b->setObjectName(name);
-        // A dialog's buttons would take Enter from any box; here Enter presses none of them.
-        b->setAutoDefault(false);
         return b;
     };
     const auto textBox = [](const QString &name, QWidget *parent) {
@@ -163,23 +153,13 @@ void FrmKokyakuKest::buildControls()
                            cmdクリア,   Grid参照, cmd選択,   cmd閉じる};
     for (CommandButton *b : cmd50)
         order << b;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabOrder(order);
 }
 
 void FrmKokyakuKest::done(int result)
 {
     module.KokyakuDataDB.close();
-    QDialog::done(result);
-}
-
-void FrmKokyakuKest::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    FormDialog::done(result);
 }
 
 void FrmKokyakuKest::Select顧客()

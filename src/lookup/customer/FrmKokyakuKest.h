@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/controls/FormDialog.h"
 #include "platform/types/Value.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <array>
@@ -17,7 +17,7 @@ struct ModKokyakuKest;
 // the initial sound of their reading (50 syllable buttons), listed by reading; 選択 or a double-click hands
 // back the current row's name. It opens its own connection to the data file while it is shown, and shows
 // no messages: what went wrong, or that more customers matched than it lists, is a line of its own.
-class FrmKokyakuKest : public QDialog { // no Q_OBJECT: moc cannot read Japanese names
+class FrmKokyakuKest : public FormDialog { // no Q_OBJECT: moc cannot read Japanese names
 public:
     explicit FrmKokyakuKest(ModKokyakuKest &module, QWidget *parent = nullptr);
 
@@ -44,8 +44,6 @@ public:
 protected:
     // Every way of closing comes here: the connection goes with the dialog.
     void done(int result) override;
-    // Esc is taken before any control sees it (key preview).
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Match {

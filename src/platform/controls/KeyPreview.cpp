@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-KeyPreview::KeyPreview(QWidget *window, std::function<bool(QKeyEvent *)> handler)
+KeyPreview::KeyPreview(QWidget *window, std::function<bool(QWidget *, QKeyEvent *)> handler)
     : QObject(window), handler(std::move(handler))
 {
     // Not a drop-down's own list (a window of its own: Esc there closes the list), nor a box inside a
@@ -17,6 +17,6 @@ KeyPreview::KeyPreview(QWidget *window, std::function<bool(QKeyEvent *)> handler
 bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && handler)
-        return handler(static_cast<QKeyEvent *>(event));
+        return handler(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
     return QObject::eventFilter(watched, event);
 }

@@ -24,8 +24,10 @@ private Q_SLOTS:
         auto *button = new QPushButton(u"ok"_s, &window);
         button->move(0, 100);
         QList<std::pair<int, QString>> seen; // key, text of the box when seen
-        new KeyPreview(&window, [&](QKeyEvent *event) {
+        QList<QWidget *> controls;
+        new KeyPreview(&window, [&](QWidget *control, QKeyEvent *event) {
             seen.append({event->key(), box->text()});
+            controls << control;
             return event->key() == Qt::Key_F5;
         });
         QVERIFY(window.activate());
@@ -40,12 +42,15 @@ private Q_SLOTS:
                                                        {Qt::Key_F5, u"x"_s},
                                                        {Qt::Key_F9, u"x"_s},
                                                        {Qt::Key_Escape, u"x"_s}}));
+        QCOMPARE(controls, (QList<QWidget *>{box, box, box, box}));
         seen.clear();
+        controls.clear();
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
         QCOMPARE(seen, (QList<std::pair<int, QString>>{{Qt::Key_Down, u"x"_s}, {Qt::Key_Space, u"x"_s}}));
+        QCOMPARE(controls, (QList<QWidget *>{list, button}));
         // The opened list of a drop-down is a window of its own, and keeps its keys.
         seen.clear();
         list->showPopup();
