@@ -35,6 +35,7 @@ constexpr qsizetype FoldedReadingsKept = 200000;
 FrmKokyakuKest::FrmKokyakuKest(ModKokyakuKest &module, QWidget *parent) : FormDialog(parent), module(module)
 {
     buildControls();
+    ReadingFold::prepare();
 
     // Loading: a data file that cannot be opened leaves the connection unset; every search then finds
     // nothing, and the dialog says why.
@@ -184,17 +185,19 @@ void FrmKokyakuKest::Exec顧客検索()
     contains(u"顧客情報"_s, txt電話番号->text());
     contains(u"顧客名"_s, txt顧客名->text());
     contains(u"顧客情報"_s, txt住所1->text());
+    const QString where = conditions.isEmpty() ? QString() : u" where "_s + conditions.join(u" and "_s);
 
-    QString sql = u"select 顧客名, 顧客情報, ふりがな from 顧客マスタ"_s;
-    if (!conditions.isEmpty())
-        sql += u" where "_s + conditions.join(u" and "_s);
-    sql += u" order by ふりがな"_s;
     // A reading is written in any of three scripts, so it is compared folded, outside the query.
     if (reading.isEmpty()) {
-        sql += u" limit ?"_s;
         params << Value(MaxRows + 1);
+        fill([&] {
+            return readRows(u"select 顧客名, 顧客情報 from 顧客マスタ"_s + where +
+                                u" order by ふりがな limit ?"_s,
+                            params);
+        });
+    } else {
+        fill([&] { return readByReading(where, params, ReadingFold::fold(reading)); });
     }
-    fill(sql, params, ReadingFold::fold(reading));
 }
 
 void FrmKokyakuKest::ReadSansyo(const QString &str)
@@ -217,43 +220,74 @@ void FrmKokyakuKest::ReadSansyo(const QString &str)
         patterns << u"ふりがな like ?"_s + QString::fromUtf16(SqlText::LikeEscape);
         params << Value(SqlText::likeStartsWith(*form));
     }
-    QString sql;
-    if (!patterns.isEmpty()) {
-        sql = u"select 顧客名, 顧客情報, ふりがな from 顧客マスタ where "_s + patterns.join(u" or "_s) +
-              u" order by ふりがな limit ?"_s;
-        params << Value(MaxRows + 1);
-    }
-    fill(sql, params, QString());
+    params << Value(MaxRows + 1);
+    fill([&] {
+        if (patterns.isEmpty())
+            return QList<Match>();
+        return readRows(u"select 顧客名, 顧客情報 from 顧客マスタ where "_s + patterns.join(u" or "_s) +
+                            u" order by ふりがな limit ?"_s,
+                        params);
+    });
 
     Msg検索中->hide();
 }
 
-void FrmKokyakuKest::fill(const QString &sql, const QList<Value> &params, const QString &foldedReading)
+QList<FrmKokyakuKest::Match> FrmKokyakuKest::readRows(const QString &sql, const QList<Value> &params)
+{
+    QList<Match> rows;
+    for (Recordset rs = module.KokyakuDataDB.OpenRecordset(sql, params); !rs.isEOF(); rs.MoveNext())
+        rows.append({rs.value(0), rs.value(1)});
+    return rows;
+}
+
+QList<FrmKokyakuKest::Match> FrmKokyakuKest::readByReading(const QString &where, const QList<Value> &params,
+                                                           const QString &foldedReading)
+{
+    // The readings alone first, in order (from the reading index when nothing else narrows them), then
+    // the names and information of the first customers that match.
+    QList<std::int64_t> matching;
+    for (Recordset rs = module.KokyakuDataDB.OpenRecordset(
+             u"select ふりがな from 顧客マスタ"_s + where + u" order by ふりがな"_s, params);
+         !rs.isEOF() && matching.size() <= MaxRows; rs.MoveNext()) {
+        if (readingContains(rs.value(0), foldedReading))
+            matching << rs.Bookmark();
+    }
+    if (matching.isEmpty())
+        return {};
+    QList<Value> ids;
+    for (const std::int64_t id : matching)
+        ids << Value(id);
+    QStringList marks(ids.size(), u"?"_s);
+    QHash<std::int64_t, Match> byId;
+    for (Recordset rs = module.KokyakuDataDB.OpenRecordset(
+             u"select 顧客名, 顧客情報 from 顧客マスタ where rowid in ("_s + marks.join(u", "_s) + u')', ids);
+         !rs.isEOF(); rs.MoveNext())
+        byId.insert(rs.Bookmark(), {rs.value(0), rs.value(1)});
+    QList<Match> rows;
+    for (const std::int64_t id : matching)
+        rows.append(byId.value(id));
+    return rows;
+}
+
+void FrmKokyakuKest::fill(const std::function<QList<Match>()> &read)
 {
     QList<Match> found;
-    bool more = false;
     QString notice;
     if (!module.KokyakuDataDB.isOpen()) {
         notice = NotOpened;
-    } else if (!sql.isEmpty()) {
+    } else {
         try {
-            for (Recordset rs = module.KokyakuDataDB.OpenRecordset(sql, params); !rs.isEOF(); rs.MoveNext()) {
-                if (!foldedReading.isEmpty() && !readingContains(rs.value(2), foldedReading))
-                    continue;
-                if (found.size() == MaxRows) {
-                    more = true;
-                    break;
-                }
-                found.append({rs.value(0), rs.value(1)});
-            }
+            found = read();
         } catch (const DbError &) {
             // A query that cannot run lists nothing; the line says so.
             found.clear();
             notice = NotRead;
         }
     }
-    if (more)
+    if (found.size() > MaxRows) {
+        found.resize(MaxRows);
         notice = TooMany;
+    }
 
     // One row more than the customers: the grid ends with an empty row.
     GridArray &rows = module.KokyakuGridArray;

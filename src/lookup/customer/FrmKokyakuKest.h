@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 
 class ArrayGrid;
 class CommandButton;
@@ -51,9 +52,15 @@ private:
         Value information;
     };
     void buildControls();
-    // The common fill: runs the query (none for an empty text), keeps the first MaxRows customers whose
-    // reading contains the folded reading (any, when it is empty), and shows them with the empty row.
-    void fill(const QString &sql, const QList<Value> &params, const QString &foldedReading);
+    // The common fill: shows the customers read, at most MaxRows of them, then the empty row, and says
+    // when more were read or the file could not be.
+    void fill(const std::function<QList<Match>()> &read);
+    // The customers a query finds, in its order; the query asks for one more than MaxRows.
+    QList<Match> readRows(const QString &sql, const QList<Value> &params);
+    // The customers whose reading, folded, contains the folded reading, in reading order; one more than
+    // MaxRows at most.
+    QList<Match> readByReading(const QString &where, const QList<Value> &params,
+                               const QString &foldedReading);
     bool readingContains(const Value &reading, const QString &foldedReading);
     void showNotice(const QString &text);
 

@@ -8,18 +8,45 @@
 namespace {
 
 // ICU's own transliterators, made once per thread: a transliterator may not be used by two at a time.
-icu::Transliterator *folder()
+// Without ICU's data there are none, and a text stays as it is: it then matches only in its own script.
+icu::Transliterator *transliterator(const char *id)
 {
-    thread_local std::unique_ptr<icu::Transliterator> transliterator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Transliterator> made(icu::Transliterator::createInstance(
-            "Hiragana-Katakana; Fullwidth-Halfwidth", UTRANS_FORWARD, status));
-        return U_SUCCESS(status) ? std::move(made) : nullptr;
-    }();
-    return transliterator.get();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Transliterator *made = icu::Transliterator::createInstance(id, UTRANS_FORWARD, status);
+    if (U_SUCCESS(status))
+        return made;
+    delete made;
+    return nullptr;
+}
+
+icu::Transliterator *hiraganaToKatakana()
+{
+    thread_local std::unique_ptr<icu::Transliterator> t(transliterator("Hiragana-Katakana"));
+    return t.get();
+}
+
+icu::Transliterator *fullToHalfWidth()
+{
+    thread_local std::unique_ptr<icu::Transliterator> t(transliterator("Fullwidth-Halfwidth"));
+    return t.get();
+}
+
+bool holdsHiragana(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x3041 && c.unicode() <= 0x309F)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
+
+void ReadingFold::prepare()
+{
+    hiraganaToKatakana();
+    fullToHalfWidth();
+}
 
 bool ReadingFold::isFolded(QStringView reading)
 {
@@ -33,14 +60,14 @@ bool ReadingFold::isFolded(QStringView reading)
 
 QString ReadingFold::fold(QStringView reading)
 {
-    // Most stored readings are folded already; the transliterators cost microseconds a text.
+    // Most stored readings need only one of the two steps, or none; the first step is the dear one, some
+    // microseconds a text.
     if (isFolded(reading))
         return reading.toString();
-    icu::Transliterator *transliterator = folder();
-    // Without ICU's data the text stays as it is: a reading then matches only in its own script.
-    if (!transliterator)
-        return reading.toString();
     icu::UnicodeString text(reinterpret_cast<const UChar *>(reading.utf16()), int32_t(reading.size()));
-    transliterator->transliterate(text);
+    if (icu::Transliterator *t = hiraganaToKatakana(); t && holdsHiragana(reading))
+        t->transliterate(text);
+    if (icu::Transliterator *t = fullToHalfWidth())
+        t->transliterate(text);
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
