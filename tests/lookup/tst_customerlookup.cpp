@@ -273,7 +273,7 @@ private Q_SLOTS:
             QCOMPARE(names.first(), u"顧客00001"_s);
             QCOMPARE(names[999], u"顧客01000"_s);
             QCOMPARE(names.last(), QString());
-            QCOMPARE(notice(dialog).contains(u"1,000件を超えて"_s), more);
+            QCOMPARE(notice(dialog).contains(u"1,000件を超えました"_s), more);
         });
     }
 

@@ -24,9 +24,9 @@ constexpr char16_t Initials[] = u"あいうえおかきくけこさしすせそ�
                                 u"ゆえよらりるれろわゐゑを\u3000";
 static_assert(std::size(Initials) == 51);
 
-const QString NotOpened = u"データファイルを開けません。顧客は見つかりません。"_s;
+const QString NotOpened = u"データファイルを開けません。"_s;
 const QString NotRead = u"顧客マスタを読めません。"_s;
-const QString TooMany = u"1,000件を超えて見つかりました。先頭の1,000件を表示しています。"_s;
+const QString TooMany = u"1,000件を超えました。先頭の1,000件です。"_s;
 
 // Folded readings are kept while the library is loaded; past this many the store starts afresh.
 constexpr qsizetype FoldedReadingsKept = 200000;
@@ -110,7 +110,7 @@ void FrmKokyakuKest::buildControls()
     Grid参照 = new ArrayGrid(list);
     Grid参照->setObjectName(u"Grid参照"_s);
     setTwipsGeometry(Grid参照, 30, 30, 4335, 4935);
-    Grid参照->setColumns({{u"名称"_s, 1800}, {u"住所1"_s, 3000}});
+    Grid参照->setColumns({{u"名称"_s, 2100}, {u"住所1"_s, 3000}});
     Grid参照->setHeaderVisible(false);
     Grid参照->setRowSelectors(true);
     Grid参照->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
