@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -231,6 +232,31 @@ private Q_SLOTS:
             QCOMPARE(grid(dialog)->currentIndex().row(), 0);
             QCOMPARE(notice(dialog), QString());
             QVERIFY(!control<QWidget>(dialog, u"Msg検索中"_s)->isVisible());
+        });
+    }
+
+    // The busy panel shows while an initial search runs (it lets queued events run once), never for 検索.
+    void busyPanelForInitialsOnly_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("initial") << u"cmd50(5)"_s << true;
+        QTest::newRow("検索") << u"cmd検索"_s << false;
+    }
+    void busyPanelForInitialsOnly()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, shown);
+        addCustomers(dir->dataFile(), customers());
+        lookUp(dir->dataFile(), [&](QWidget *dialog) {
+            QWidget *busy = control<QWidget>(dialog, u"Msg検索中"_s);
+            bool seenDuring = false;
+            QTimer::singleShot(0, dialog, [&] { seenDuring = busy->isVisible(); });
+            press(dialog, button);
+            QCOMPARE(seenDuring, shown);
+            QVERIFY(!busy->isVisible());
+            QCoreApplication::processEvents();
+            QVERIFY(!busy->isVisible());
         });
     }
 
