@@ -27,6 +27,9 @@ Database Database::openReadOnly(const QString &path)
 
 Database Database::openChecked(const QString &path, int flags)
 {
+    // The engine would open an empty name as a private scratch database; it names no file here.
+    if (path.isEmpty())
+        throw DbError(SQLITE_CANTOPEN, u"ファイル名がありません。"_s);
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -17,9 +17,9 @@ public:
     enum class Durability { Full, Scratch };
 
     Database() = default;
-    // Opens an existing file shared, for reading and writing, and sets how it keeps its writes. A
-    // missing file, a file that is not a database, or one locked by another process throws DbError with
-    // the engine's number and description.
+    // Opens an existing file shared, for reading and writing, and sets how it keeps its writes. An empty
+    // path, a missing file, a file that is not a database, or one locked by another process throws
+    // DbError with the engine's number and description.
     static Database open(const QString &path, Durability durability = Durability::Full);
     // Only opens and checks the file, writing nothing; configure() then sets how it keeps its writes.
     static Database openUnconfigured(const QString &path);
