@@ -10,7 +10,11 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -155,6 +159,54 @@ std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial)
     if (!ok)
         return std::nullopt;
     return font;
+}
+
+std::optional<PrintDialogAnswer> choosePrinter(QWidget *owner, QPrinter &printer,
+                                               const PrintDialogRequest &request)
+{
+    if (currentHandler) {
+        const std::optional<PrintDialogAnswer> answer = currentHandler->choosePrinter(request);
+        if (!answer)
+            return std::nullopt;
+        if (!answer->outputFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(answer->outputFile);
+        } else {
+            printer.setOutputFileName(QString());
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(answer->printerName);
+        }
+        printer.setCopyCount(std::max(1, answer->copies));
+        if (answer->fromPage > 0 || answer->toPage > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(std::max(1, answer->fromPage), std::max(answer->fromPage, answer->toPage));
+        } else {
+            printer.setPrintRange(QPrinter::AllPages);
+        }
+        return answer;
+    }
+    if (!canShowWidgets())
+        return std::nullopt;
+
+    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, owner);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (request.pageCount > 0) {
+        dialog->setMinMax(1, request.pageCount);
+        dialog->setOption(QAbstractPrintDialog::PrintPageRange);
+    }
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    delete dialog;
+    if (!accepted)
+        return std::nullopt;
+    PrintDialogAnswer chosen;
+    chosen.printerName = printer.printerName();
+    chosen.outputFile = printer.outputFileName();
+    chosen.copies = printer.copyCount();
+    if (printer.printRange() == QPrinter::PageRange) {
+        chosen.fromPage = printer.fromPage();
+        chosen.toPage = printer.toPage();
+    }
+    return chosen;
 }
 
 } // namespace Dialogs
