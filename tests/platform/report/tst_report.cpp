@@ -822,12 +822,26 @@ void ReportTest::pdfUnwritable()
 
 void ReportTest::fontsMissing()
 {
+    // A family the layout declares, whose stand-in is not installed: the pages are made, but every
+    // output refuses them, naming the family and its stand-in.
     QFont::insertSubstitution(u"テスト書体"_s, u"IPA 未導入書体"_s);
-    SyntheticQuote report(rows(3), SyntheticQuote::Settings());
-    ReportDocument doc = report.run();
-    // A family the layout declared, with no installed stand-in: every output refuses, naming it.
-    auto &items = doc.pages.first().items;
-    std::get<PageText>(items.first()).font.family = u"テスト書体"_s;
+    class Uninstalled : public Report {
+    public:
+        Uninstalled()
+        {
+            pageHeader().setHeight(1000);
+            pageHeader().addLabel(u"ok"_s, {0, 0, 3000, 300}, u"明朝"_s, {Mincho, 12});
+            pageHeader().addLabel(u"missing"_s, {0, 300, 3000, 300}, u"未導入"_s, {u"テスト書体"_s, 12});
+            // Changing to it at run time cannot be applied: the label keeps its font.
+            auto *other = pageHeader().addLabel(u"other"_s, {0, 600, 3000, 300}, u"明朝"_s, {Mincho, 12});
+            applied = other->setFontName(u"テスト書体"_s);
+        }
+        bool applied = true;
+    } report;
+    QVERIFY(!report.applied);
+    const ReportDocument doc = report.run();
+    QCOMPARE(doc.pages.first().text(u"other"_s)->font.family, Mincho);
+    QCOMPARE(ReportFonts::missing(doc), QStringList{u"テスト書体"_s});
     const QString path = dir.filePath(u"fonts.pdf"_s);
     DialogScript dialogs;
     const std::function<void()> outputs[] = {
