@@ -1,8 +1,8 @@
 #pragma once
+#include "app/KestM.h"
+#include "app/Main.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
-#include "shell/KestM.h"
-#include "shell/Main.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
 #include "shell/WindowSet.h"

@@ -1,6 +1,8 @@
 // Saves quotations through the real quotation tab in a loop until it is killed, printing "number version"
 // after each save. Arguments: the data folder and the first version.
 #include "SaveRounds.h"
+#include "app/KestM.h"
+#include "app/Main.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DateBox.h"
 #include "platform/controls/TextBox.h"
@@ -8,8 +10,6 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/DbGrid.h"
 #include "quotation/QuotationTab.h"
-#include "shell/KestM.h"
-#include "shell/Main.h"
 #include "shell/ModKestM.h"
 #include "shell/WindowSet.h"
 

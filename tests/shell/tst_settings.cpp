@@ -1,11 +1,11 @@
+#include "app/KestM.h"
+#include "app/Main.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MemoBox.h"
 #include "platform/controls/TextBox.h"
 #include "quotation/QuotationTab.h"
-#include "shell/KestM.h"
-#include "shell/Main.h"
 #include "shell/ModApi.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
@@ -176,6 +176,7 @@ private Q_SLOTS:
     void declinedSaveWritesNothingAndReloads();
     void stampOnlyRowShowsTheNullValues();
     void saveIntoAnEmptyTableAddsTheRow();
+    void refusedSaveIsToldAndKeepsTheTyping();
     void onlyTheFirstRowIsReadAndWritten();
     void typingIntoListBoxesChangesNothing_data();
     void typingIntoListBoxesChangesNothing();
@@ -622,6 +623,44 @@ void SettingsTest::saveIntoAnEmptyTableAddsTheRow()
     QVERIFY(s.stored(u"Version"_s).isNull());
     QVERIFY(s.stored(u"最大見積書番号"_s).isNull());
     QCOMPARE(s.state.Cfg自社名, u"New"_s);
+}
+
+// A save the data file refuses says so; the reload that follows a save does not throw away what was typed.
+void SettingsTest::refusedSaveIsToldAndKeepsTheTyping()
+{
+    TestDataDir dir;
+    Session s(dir.path());
+    SettingsTab *t = s.tab();
+    s.store(u"自社名"_s, Value(u"Stored"_s));
+    t->Read設定();
+    const QList<Value> row = s.row();
+    s.state.DataDB.Execute(
+        u"create trigger refuse before update on 自社情報 begin select raise(abort, 'disk refused'); end"_s);
+    t->txt自社名->setText(u"Typed"_s);
+    t->cmb税区分->setText(u"内税"_s);
+    DialogScript dialogs;
+    dialogs.expect(MessageAnswer::Yes);
+    dialogs.expect(MessageAnswer::Ok);
+    QTest::mouseClick(t->cmd設定登録, Qt::LeftButton);
+    QCOMPARE(dialogs.asked().size(), 2);
+    QCOMPARE(dialogs.asked()[1].caption, u"注意"_s);
+    QVERIFY(dialogs.asked()[1].text.startsWith(u"設定は登録されませんでした。"_s));
+    QVERIFY(dialogs.asked()[1].text.contains(u"disk refused"_s));
+    QCOMPARE(t->txt自社名->text(), u"Typed"_s);
+    QCOMPARE(t->cmb税区分->text(), u"内税"_s);
+    QCOMPARE(s.state.Cfg自社名, u"Stored"_s);
+    QCOMPARE(s.row(), row);
+
+    // A value a column cannot take fails the whole save, named, rather than storing the rest without it.
+    s.state.DataDB.Execute(u"drop trigger refuse"_s);
+    t->txt自社名->setText(QString(300, u'長'));
+    dialogs.expect(MessageAnswer::Yes);
+    dialogs.expect(MessageAnswer::Ok);
+    QTest::mouseClick(t->cmd設定登録, Qt::LeftButton);
+    QCOMPARE(dialogs.asked().size(), 4);
+    QVERIFY(dialogs.asked()[3].text.contains(u"自社名"_s));
+    QCOMPARE(s.row(), row);
+    QCOMPARE(dialogs.unexpected(), 0);
 }
 
 void SettingsTest::onlyTheFirstRowIsReadAndWritten()

@@ -23,6 +23,10 @@ public:
     static Database open(const QString &path, Durability durability = Durability::Full);
     // Only opens and checks the file, writing nothing; configure() then sets how it keeps its writes.
     static Database openUnconfigured(const QString &path);
+    // Opens another application's file shared and only for reading: its journal mode and contents stay as
+    // they are, and every statement that would write fails. Fails as open() does, a locked file after the
+    // busy wait.
+    static Database openReadOnly(const QString &path);
     // Full: every commit reaches the disk (write-ahead log, synchronous); Scratch: speed over safety.
     void configure(Durability durability);
 
@@ -58,6 +62,7 @@ public:
 
 private:
     explicit Database(std::shared_ptr<Connection> c) : conn(std::move(c)) {}
+    static Database openChecked(const QString &path, int flags);
     Connection &connection() const;
 
     std::shared_ptr<Connection> conn;

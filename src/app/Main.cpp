@@ -1,13 +1,13 @@
 #include "Main.h"
 
-#include "Fonts.h"
 #include "FrmTitle.h"
 #include "KestM.h"
-#include "ModKestM.h"
 #include "SingleInstance.h"
-#include "WindowSet.h"
 #include "platform/db/DbError.h"
 #include "platform/dialogs/Dialogs.h"
+#include "shell/Fonts.h"
+#include "shell/ModKestM.h"
+#include "shell/WindowSet.h"
 
 #include <QApplication>
 #include <QDir>
