@@ -5,7 +5,6 @@
 #include "ReportTypes.h"
 #include "platform/types/Value.h"
 
-#include <QHash>
 #include <QList>
 #include <QMargins>
 #include <QString>

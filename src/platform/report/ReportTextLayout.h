@@ -3,7 +3,7 @@
 
 #include <QHash>
 #include <QList>
-#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 struct TextLine;
