@@ -36,7 +36,8 @@ int Main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(u"PrjKestM"_s);
-    installFontSubstitutions();
+    installProgramFont();
+    Dialogs::installJapaneseQtTexts();
 
     const QString programFolder = QApplication::applicationDirPath();
     SingleInstance instance(SingleInstance::keyFor(programFolder));

@@ -5,6 +5,7 @@
 #include "Msg.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
+#include "platform/controls/FontFamilies.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MemoBox.h"
 #include "platform/controls/TextBox.h"
@@ -13,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -270,7 +270,7 @@ void SettingsTab::Clear設定()
     // In the order the font database delivers them, unsorted.
     cmb自社名フォント->clear();
     cmb自社名フォント->setText(QString());
-    cmb自社名フォント->addItems(QFontDatabase::families());
+    cmb自社名フォント->addItems(FontFamilies::installed());
 }
 
 void SettingsTab::Read設定()

@@ -10,6 +10,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/DbGrid.h"
 #include "quotation/QuotationTab.h"
+#include "shell/Fonts.h"
 #include "shell/ModKestM.h"
 #include "shell/WindowSet.h"
 
@@ -49,6 +50,7 @@ void fill(QuotationTab &q, ModKestM &state, int version)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    installProgramFont();
     if (argc != 3) {
         std::fprintf(stderr, "usage: savechild <data folder> <first version>\n");
         return 2;

@@ -13,6 +13,7 @@
 #include "printing/PrintPanel.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
+#include "shell/Fonts.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
 #include "shell/WindowSet.h"
@@ -47,6 +48,7 @@ class FormInitTest : public QObject {
     };
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void datesByTheEraSetting_data()
     {
         QTest::addColumn<Value>("era");

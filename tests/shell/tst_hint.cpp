@@ -5,6 +5,7 @@
 #include "platform/types/Twips.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
+#include "shell/Fonts.h"
 #include "shell/Hint.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
@@ -90,6 +91,7 @@ class HintTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void opensWithTheButtonsKey_data();
     void opensWithTheButtonsKey();
     void editTogglesReadOnly();

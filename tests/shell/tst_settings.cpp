@@ -2,10 +2,12 @@
 #include "app/Main.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
+#include "platform/controls/FontFamilies.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MemoBox.h"
 #include "platform/controls/TextBox.h"
 #include "quotation/QuotationTab.h"
+#include "shell/Fonts.h"
 #include "shell/ModApi.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
@@ -16,7 +18,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QPointer>
 #include <QTabWidget>
 #include <QtTest>
@@ -165,6 +166,7 @@ class SettingsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void freshDataFileShowsTheDefaults();
     void saveAndRestartShowsWhatWasSaved();
     void nullAndZeroColumnsShow_data();
@@ -268,7 +270,7 @@ void SettingsTest::stampOnlyRowShowsTheNullValues()
                           u"BrinZ販売仕入在庫管理"_s, u"BrinS販売・仕入管理"_s, QString()}));
     QCOMPARE(items(t->cmb商品リンクアプリ),
              (QStringList{u"Kest請求書"_s, u"BrinZ販売仕入在庫管理"_s, u"BrinS販売・仕入管理"_s, QString()}));
-    QCOMPARE(items(t->cmb自社名フォント), QFontDatabase::families());
+    QCOMPARE(items(t->cmb自社名フォント), FontFamilies::installed());
     QVERIFY(t->cmb自社名フォント->count() > 0);
 
     QCOMPARE(s.main->quotationTab->lbl自社名->text(), QString());
@@ -278,7 +280,7 @@ void SettingsTest::stampOnlyRowShowsTheNullValues()
 void SettingsTest::saveAndRestartShowsWhatWasSaved()
 {
     TestDataDir dir;
-    const QString font = QFontDatabase::families().value(0);
+    const QString font = FontFamilies::installed().value(0);
     {
         Session s(dir.path());
         SettingsTab *t = s.tab();
@@ -542,7 +544,7 @@ void SettingsTest::clearResetsControlsAndSixValues()
     };
     for (const auto &[column, text] : expected)
         QCOMPARE(shown(t, QString::fromUtf16(column)), QString::fromUtf16(text));
-    QCOMPARE(items(t->cmb自社名フォント), QFontDatabase::families());
+    QCOMPARE(items(t->cmb自社名フォント), FontFamilies::installed());
     QCOMPARE(t->Cmb履歴表示順DF->count(), 5); // not touched
 
     // Six values at once, before any save; the others keep the loaded ones.
@@ -728,7 +730,7 @@ void SettingsTest::leavingTheFontBoxSetsTheLabelFont()
     SettingsTab *t = s.tab();
     Label *label = s.main->quotationTab->lbl自社名;
     const QFont before = label->font();
-    const QString family = QFontDatabase::families().value(0);
+    const QString family = FontFamilies::installed().value(0);
     QVERIFY(!family.isEmpty());
     QVERIFY(s.activate());
 

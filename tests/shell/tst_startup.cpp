@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "platform/controls/CommandButton.h"
 #include "quotation/QuotationTab.h"
+#include "shell/Fonts.h"
 #include "shell/FrmInfo.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
@@ -30,6 +31,7 @@ class StartUpTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void secondInstanceHandsOver()
     {
         const QString key = SingleInstance::keyFor(QDir::tempPath() + u"/kestm-test-" +

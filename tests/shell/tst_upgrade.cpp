@@ -1,6 +1,7 @@
 #include "app/KestM.h"
 #include "app/Main.h"
 #include "platform/controls/CommandButton.h"
+#include "shell/Fonts.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
 #include "shell/WindowSet.h"
@@ -39,6 +40,7 @@ class UpgradeTest : public QObject {
     };
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void olderFileGainsTheLayoutTableAndItsColumns()
     {
         TestDataDir dir;
