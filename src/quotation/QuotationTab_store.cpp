@@ -74,6 +74,11 @@ QString steppedNumber(double number, int step)
     return text == u"-0" ? u"0"_s : text;
 }
 
+void tellNotSaved(const QString &reason)
+{
+    ShowMsg(u"その他"_s, u"注意"_s, u"見積書は登録されませんでした。\n"_s + reason);
+}
+
 // Marks one store operation as running for its lifetime.
 class BusyScope {
 public:
@@ -125,7 +130,7 @@ bool QuotationTab::writePendingLine()
         // A typed row not yet written would be missing from the lines read for the save.
         Grid明細->Update();
     } catch (const DbError &e) {
-        ShowMsg(u"その他"_s, u"注意"_s, u"見積書は登録されませんでした。\n"_s + e.description());
+        tellNotSaved(e.description());
         return false;
     }
     return true;
@@ -138,7 +143,7 @@ bool QuotationTab::refuseLineGap()
     try {
         lines = LineTable(state.WorkDB).read(&rowids);
     } catch (const DbError &e) {
-        ShowMsg(u"その他"_s, u"注意"_s, u"見積書は登録されませんでした。\n"_s + e.description());
+        tellNotSaved(e.description());
         return true;
     }
     const std::optional<qsizetype> gap = QuotationStore::gapAboveFilledLine(lines);
@@ -200,7 +205,7 @@ void QuotationTab::saveQuotation()
     }
     hideBusy();
     if (!failure.isEmpty()) {
-        ShowMsg(u"その他"_s, u"注意"_s, u"見積書は登録されませんでした。\n"_s + failure);
+        tellNotSaved(failure);
         return;
     }
     Msg登録(u"完了"_s, u" "_s + customer);

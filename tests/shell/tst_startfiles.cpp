@@ -391,7 +391,7 @@ private Q_SLOTS:
             Database::open(dir.workFile(), Database::Durability::Scratch);
         }
         openTheWayTo(dir);
-        allow(dir.path(), readOnly == u"folder" ? 0755 : 0777);
+        allow(dir.path(), readOnly == u"folder" ? 0555 : 0777);
         allow(dir.dataFile(), 0666);
         allow(dir.workFile(), readOnly == u"work" ? 0444 : 0666);
         says.replace(u"%W"_s, QDir::toNativeSeparators(dir.workFile()));
@@ -402,6 +402,7 @@ private Q_SLOTS:
         QVERIFY(seen.contains(u"外してから、もう一度起動してください。"_s));
         QCOMPARE(fileBytes(dir.dataFile()), data);
         QCOMPARE(fileBytes(dir.workFile()), work);
+        allow(dir.path(), 0755); // so that the folder can go
     }
 };
 
