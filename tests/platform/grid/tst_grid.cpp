@@ -435,6 +435,38 @@ private Q_SLOTS:
         QCOMPARE(picks.size(), 1);
     }
 
+    void fixedListDropDownPicksAndIsReplaced()
+    {
+        BoundGrid b(u"w明細"_s);
+        DbDropDown dd(b.window.get());
+        dd.setArray({u"sname"_s}, {{Value(u"内税"_s)}, {Value(u"外税"_s)}, {Value(u"非課税"_s)}});
+        dd.setListField(u"sname"_s);
+        b.grid->setColumnDropDown(3, &dd);
+        QList<int> picks;
+        b.grid->afterDropDownPick = [&](int col) { picks << col; };
+        b.grid->setCol(3);
+        QTest::keyClick(b.grid, Qt::Key_F4);
+        QVERIFY(dd.isVisible());
+        QCOMPARE(dd.view()->model()->rowCount(), 3);
+        QCOMPARE(dd.view()->model()->index(2, 0).data().toString(), u"非課税"_s);
+        QTest::keyClick(dd.view(), Qt::Key_Down);
+        QTest::keyClick(dd.view(), Qt::Key_Return);
+        QCOMPARE(b.grid->value(3), Value(u"外税"_s));
+        QCOMPARE(picks, QList<int>{3});
+        QCOMPARE(dd.value(u"sname"_s), Value(u"外税"_s));
+        // Opened again, the list stands on the cell's value; a list set anew is shown whole.
+        QTest::keyClick(b.grid, Qt::Key_F4);
+        QCOMPARE(dd.view()->currentIndex().row(), 1);
+        QTest::keyClick(dd.view(), Qt::Key_Escape);
+        dd.setArray({u"sname"_s}, {{Value(u"様"_s)}});
+        QCOMPARE(dd.view()->model()->rowCount(), 1);
+        // The cell still takes a typed text the list lacks.
+        b.type(u"x"_s);
+        b.key(Qt::Key_Return);
+        QCOMPARE(b.grid->value(3), Value(u"x"_s));
+        QCOMPARE(picks.size(), 1);
+    }
+
     void screenRowBookmarksAndEnd()
     {
         BoundGrid b(u"w明細"_s);
