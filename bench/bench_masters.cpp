@@ -25,12 +25,13 @@ MainWindowFixture &fixture()
         Database &db = made->state.DataDB;
         Transaction tx(db);
         // Stored out of reading order, with three-line information texts.
-        db.Execute(u"with recursive n(i) as (select 1 union all select i + 1 from n where i < ?) "
-                   "insert into 顧客マスタ (顧客名, 顧客情報, ふりがな, 敬称, 税区分) "
-                   "select '顧客' || substr('0000' || i, -5), "
-                   "'〒100-0001' || char(13, 10) || '東京都千代田区' || i || char(13, 10) || 'TEL 03-0000-' || i, "
-                   "'ｺｷｬｸ' || substr('0000' || (i * 7919 % ?), -5), '御中', '外税' from n"_s,
-                   {Value(Customers), Value(Customers)});
+        db.Execute(
+            u"with recursive n(i) as (select 1 union all select i + 1 from n where i < ?) "
+            "insert into 顧客マスタ (顧客名, 顧客情報, ふりがな, 敬称, 税区分) "
+            "select '顧客' || substr('0000' || i, -5), "
+            "'〒100-0001' || char(13, 10) || '東京都千代田区' || i || char(13, 10) || 'TEL 03-0000-' || i, "
+            "'ｺｷｬｸ' || substr('0000' || (i * 7919 % ?), -5), '御中', '外税' from n"_s,
+            {Value(Customers), Value(Customers)});
         tx.commit();
     }
     return *made;
