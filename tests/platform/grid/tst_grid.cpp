@@ -599,6 +599,43 @@ private Q_SLOTS:
         QCOMPARE(db.scalar(u"select チェック from w履歴リスト where 伝票番号 = 6"_s), Value(true));
     }
 
+    void frozenCellIsEditedInTheLeftPane()
+    {
+        BoundGrid b(u"w明細"_s);
+        b.grid->splitLeftPane(2);
+        QList<int> events;
+        b.grid->beforeColUpdate = [&](int col, const Value &, bool &) { events << col; };
+        b.grid->afterColUpdate = [&](int col) { events << -col; };
+        b.grid->setCol(1);
+        b.type(u"ab"_s);
+        QWidget *editor = b.grid->inputWidget();
+        QVERIFY(qobject_cast<QLineEdit *>(editor));
+        QVERIFY(b.grid->leftPane()->isAncestorOf(editor));
+        QCOMPARE(qobject_cast<QLineEdit *>(editor)->text(), u"ab"_s);
+        b.key(Qt::Key_Return);
+        QCOMPARE(b.grid->value(1), Value(u"ab"_s));
+        QCOMPARE(events, (QList<int>{1, -1}));
+        QCOMPARE(b.grid->Col(), 2);
+        QCOMPARE(b.grid->inputWidget(), static_cast<QWidget *>(b.grid));
+        // Escape drops a typed text; leaving the grid takes one and writes the row.
+        b.grid->setCol(1);
+        b.type(u"x"_s);
+        b.key(Qt::Key_Escape);
+        QCOMPARE(b.grid->value(1), Value(u"ab"_s));
+        b.type(u"cd"_s);
+        b.other->setFocus();
+        QCOMPARE(b.stored(u"品名"_s, 1), Value(u"cd"_s));
+        // Typing over a filled cell replaces its text, in either pane.
+        b.grid->setFocus();
+        b.grid->setCol(3);
+        b.type(u"ab"_s);
+        b.key(Qt::Key_Return);
+        b.grid->setCol(3);
+        b.type(u"cd"_s);
+        b.key(Qt::Key_Return);
+        QCOMPARE(b.grid->value(3), Value(u"cd"_s));
+    }
+
     void clickOnAnotherRowCommitsAndWrites()
     {
         BoundGrid b(u"w明細"_s);
