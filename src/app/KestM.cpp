@@ -1,6 +1,7 @@
 #include "KestM.h"
 
 #include "masters/Frmコード.h"
+#include "masters/Frm商品情報.h"
 #include "masters/Frm顧客情報.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
@@ -122,6 +123,8 @@ void KestM::openWindow(const QString &name)
         create = [] { return new FrmInfo; };
     else if (name == u"Frm顧客情報")
         create = [this] { return new Frm顧客情報(state, *quotationTab, windows, this); };
+    else if (name == u"Frm商品情報")
+        create = [this] { return new Frm商品情報(state, *quotationTab, windows, this); };
     else if (name == u"Frmコード")
         create = [this] { return new Frmコード(state, windows, this); };
     else if (name == u"Hint")

@@ -1,4 +1,6 @@
 #pragma once
+#include "MasterTable.h"
+
 #include <QString>
 
 class ModKestM;
@@ -17,7 +19,7 @@ struct CustomerDetail {
 // failure is thrown as DbError and leaves the tables as they were.
 class CustomerStore {
 public:
-    explicit CustomerStore(ModKestM &state) : state(state) {}
+    explicit CustomerStore(ModKestM &state);
 
     void clearList();
     // Replaces the list by the stored customers whose name holds `name` and whose reading holds `kana`, each
@@ -34,7 +36,11 @@ public:
     void registerOne(const CustomerDetail &customer);
     // Deletes every stored customer of that name.
     void removeOne(const QString &name);
+    // Replaces the list by imported customers: 顧客名, 顧客情報, ふりがな, 敬称 a row. Returns the number of
+    // rows that lost a value the list's columns refuse.
+    int replaceList(const QList<QList<Value>> &rows);
+    static QStringList importedColumns();
 
 private:
-    ModKestM &state;
+    MasterTable table;
 };

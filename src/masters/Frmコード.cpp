@@ -78,7 +78,7 @@ void Frmコード::connectControls()
             [this] { MasterWindow::showHint(this, this->state, this->windows); });
 
     DbGrid &grid = *Gridコードマスタ;
-    MasterWindow::markWithClickAndSpace(grid, 1);
+    MasterWindow::checkWithClickAndSpace(grid, {1});
     // Kana input while the focus is in the grid; the grid writes its pending row itself when left.
     connect(qApp, &QApplication::focusChanged, this, [&grid](QWidget *old, QWidget *now) {
         auto inGrid = [&grid](const QWidget *w) { return w && (w == &grid || grid.isAncestorOf(w)); };

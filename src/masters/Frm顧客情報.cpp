@@ -23,11 +23,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString Reading = u"読込中です\uFF65\uFF65\uFF65\uFF65"_s;
-const QString Registering = u"登録中です\uFF65\uFF65\uFF65\uFF65"_s;
-} // namespace
-
 Frm顧客情報::Frm顧客情報(ModKestM &state, QuotationEntry &quotation, WindowSet &windows, QWidget *parent)
     : QWidget(parent), state(state), quotation(quotation), windows(windows)
 {
@@ -152,6 +147,7 @@ void Frm顧客情報::connectControls()
     connect(cmd詳細, &QPushButton::clicked, this, [this] { showDetail(); });
     connect(cmd新規, &QPushButton::clicked, this, [this] { showNewDetail(); });
     connect(cmd選択, &QPushButton::clicked, this, [this] { choose(); });
+    connect(cmdリンク参照, &QPushButton::clicked, this, [this] { Read顧客リンク(); });
     connect(cmdHint, &QPushButton::clicked, this,
             [this] { MasterWindow::showHint(this, this->state, this->windows); });
     connect(cmd登録詳細, &QPushButton::clicked, this, [this] { Entry顧客詳細(); });
@@ -164,7 +160,7 @@ void Frm顧客情報::connectControls()
     connect(cmd郵便, &QPushButton::clicked, this, [this] { lookUpPostalCode(); });
 
     DbGrid &grid = *Grid顧客マスタ;
-    MasterWindow::markWithClickAndSpace(grid);
+    MasterWindow::checkWithClickAndSpace(grid, {0});
     grid.cellDoubleClicked = [this] { choose(); };
     // Kana input for the texts, none for the mark.
     grid.cellChanged = [&grid](const CellMove &move) {
@@ -249,7 +245,7 @@ void Frm顧客情報::Clear顧客情報()
 
 void Frm顧客情報::Read顧客マスタ()
 {
-    MasterWindow::showBusy(CnKokyakuMsg, LblKokyakuMsg, Reading);
+    MasterWindow::showBusy(CnKokyakuMsg, LblKokyakuMsg, MasterWindow::readingText());
     std::optional<DbError> failure;
     try {
         CustomerStore(state).readList(txt顧客名->text(), txtかな->text());
@@ -274,7 +270,7 @@ void Frm顧客情報::Entry顧客情報()
         return;
     if (!MasterWindow::writePending(*Grid顧客マスタ))
         return;
-    MasterWindow::showBusy(CnKokyakuMsg, LblKokyakuMsg, Registering);
+    MasterWindow::showBusy(CnKokyakuMsg, LblKokyakuMsg, MasterWindow::registeringText());
     std::optional<DbError> failure;
     try {
         CustomerStore(state).registerList();
@@ -309,6 +305,15 @@ void Frm顧客情報::Delete顧客()
         Grid顧客マスタ->Refresh();
     } catch (const DbError &) {
     }
+}
+
+void Frm顧客情報::Read顧客リンク()
+{
+    // The settings as last registered, not as the settings tab shows them.
+    MasterWindow::importLink(
+        LinkImport::Side::Customers, state.Cfg顧客リンクアプリ, state.Cfg顧客リンクパス, linkReader,
+        CnKokyakuMsg, LblKokyakuMsg, *Grid顧客マスタ,
+        [this](const QList<QList<Value>> &rows) { return CustomerStore(state).replaceList(rows); });
 }
 
 void Frm顧客情報::showDetail()
@@ -358,7 +363,7 @@ void Frm顧客情報::Entry顧客詳細()
         return;
     }
     Read顧客マスタ();
-    goToName(name);
+    MasterWindow::goToName(*Grid顧客マスタ, 1, name);
     Clear顧客詳細();
     txt顧客名詳細->setFocus(Qt::OtherFocusReason);
 }
@@ -380,27 +385,6 @@ void Frm顧客情報::Delete顧客詳細()
     Read顧客マスタ();
     Clear顧客詳細();
     txt顧客名詳細->setFocus(Qt::OtherFocusReason);
-}
-
-void Frm顧客情報::goToName(const QString &name)
-{
-    DbGrid &grid = *Grid顧客マスタ;
-    const int rows = dat顧客->RecordCount();
-    const int nameColumn = 1;
-    for (int row = 0; row < rows; ++row) {
-        const QList<Value> *values = dat顧客->rowValues(row);
-        if (values && values->value(nameColumn).toString() == name) {
-            grid.setBookmark(*dat顧客->bookmark(row));
-            grid.setCol(nameColumn);
-            return;
-        }
-    }
-    // Not listed (the filters leave it out): the cursor ends past the last row.
-    if (rows > 0) {
-        grid.setBookmark(*dat顧客->bookmark(rows - 1));
-        grid.MoveNext();
-    }
-    grid.setCol(nameColumn);
 }
 
 void Frm顧客情報::choose()

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/mdb/AccessReader.h"
+
 #include <QWidget>
 
 class ComboBox;
@@ -30,6 +32,7 @@ public:
     void Entry顧客詳細();
     void Delete顧客詳細();
     void SetDD税区分();
+    void Read顧客リンク();
 
     TextBox *txt顧客名 = nullptr;
     TextBox *txtかな = nullptr;
@@ -63,6 +66,9 @@ public:
     CommandButton *cmd削除詳細 = nullptr;
     CommandButton *cmd郵便 = nullptr;
 
+    // Reads the link applications' Access files.
+    AccessReader linkReader;
+
 private:
     void buildControls();
     void buildPane();
@@ -72,8 +78,6 @@ private:
     void showNewDetail();
     void choose();
     void lookUpPostalCode();
-    // Puts the list's cursor on the first row that shows the name in column 1, or past the last row.
-    void goToName(const QString &name);
 
     ModKestM &state;
     QuotationEntry &quotation;

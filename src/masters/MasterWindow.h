@@ -1,6 +1,11 @@
 #pragma once
-#include <QString>
+#include "LinkImport.h"
 
+#include <QList>
+#include <QString>
+#include <functional>
+
+class AccessReader;
 class DbError;
 class DbGrid;
 class ModKestM;
@@ -17,13 +22,29 @@ void setUpWindow(QWidget *window, const QString &caption, double width, double h
 // Shows the busy text and lets the window paint it once; typing and clicks wait meanwhile.
 void showBusy(Panel *panel, QLabel *label, const QString &text);
 void hideBusy(Panel *panel);
-// A column of the list is the mark: a click on it, or Space while it is current, turns it over.
-void markWithClickAndSpace(DbGrid &grid, int markColumn = 0);
+// The check-box columns of a list: a click on the cell, or Space while it is current, turns it over;
+// changed then runs.
+void checkWithClickAndSpace(DbGrid &grid, const QList<int> &columns,
+                            const std::function<void()> &changed = {});
+// Puts the list's cursor on the first row whose column shows the name, or past the last row when none does.
+void goToName(DbGrid &grid, int column, const QString &name);
 // Writes the list's pending row to the work table; false, after telling why, when the table refuses it.
 bool writePending(DbGrid &grid);
 // The window's hint button: the hint context is the window's Name, "cmdHint" and its caption.
 void showHint(QWidget *window, ModKestM &state, WindowSet &windows);
 // "その他"/"注意": what could not be done, then the engine's reason.
 void tellFailure(const QString &what, const DbError &error);
+
+// The busy texts, each ending in four half-width katakana middle dots.
+QString readingText();
+QString registeringText();
+
+// Takes a link application's list over: the notices of the settings first; then, behind the busy panel,
+// the file is read whole and the list replaced at once by `replace` (which gives the number of rows that
+// lost a value). A failure is told, naming the file, and leaves the list; an application the side does
+// not know changes nothing, silently. The grid reads its table again in every case past the notices.
+void importLink(LinkImport::Side side, const QString &application, const QString &path,
+                const AccessReader &reader, Panel *busy, QLabel *label, DbGrid &grid,
+                const std::function<int(const QList<QList<Value>> &)> &replace);
 
 } // namespace MasterWindow
