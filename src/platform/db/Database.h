@@ -57,13 +57,17 @@ public:
     void rollback();
 
 private:
+    friend class Transaction;
     explicit Database(std::shared_ptr<Connection> c) : conn(std::move(c)) {}
+    // Savepoints of the layer open on the connection.
+    int transactionDepth() const;
     Connection &connection() const;
 
     std::shared_ptr<Connection> conn;
 };
 
-// Groups statements: rolls back on destruction unless commit() was called.
+// Groups statements: rolls back on destruction unless commit() was called. A failed commit of the
+// outermost one leaves nothing open: the whole transaction is rolled back.
 class Transaction {
 public:
     explicit Transaction(Database &db);
@@ -75,5 +79,6 @@ public:
 
 private:
     Database &db;
+    int level; // savepoints open before this one
     bool open = true;
 };
