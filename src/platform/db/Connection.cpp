@@ -282,7 +282,14 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    conn.fail(rc);
+    const DbError error(rc, QString::fromUtf8(sqlite3_errmsg(conn.db)));
+    // After a failed read the cache may hold a page the file did not give whole: dropped, so that
+    // later statements read it again rather than fail on it until the program ends.
+    if ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CORRUPT) {
+        sqlite3_reset(stmt);
+        sqlite3_db_release_memory(conn.db);
+    }
+    throw error;
 }
 
 Value Statement::column(int i) const

@@ -236,6 +236,12 @@ void Recordset::Update()
             Statement st(c, u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(target, sets.join(u',')));
             st.bind(values + QList<Value>{Value(rowid)});
             st.step();
+            // A new value of the INTEGER PRIMARY KEY column is the row's new id.
+            if (const TableInfo *info = c.tableInfo(d->schema, d->table); info && info->rowidAlias >= 0) {
+                const qsizetype k = indexOfName(names, info->columns[info->rowidAlias].name);
+                if (k >= 0 && values[k].toInteger())
+                    rowid = *values[k].toInteger();
+            }
         }
     }
     Row row;
@@ -280,7 +286,9 @@ bool Recordset::storedRow(const QList<Value> &values, const QList<qsizetype> &as
         if (column < 0)
             return false;
         const qsizetype assigned = assignedTo[i];
-        if (assigned >= 0) {
+        if (column == info->rowidAlias) {
+            row.values << Value(row.rowid);
+        } else if (assigned >= 0) {
             const Value &v = values[assigned];
             // A Null refused by a column that then stores its default.
             if (v.isNull() && info->notNull[column])
@@ -291,8 +299,6 @@ bool Recordset::storedRow(const QList<Value> &values, const QList<qsizetype> &as
             row.values << *stored;
         } else if (mode == EditMode::Edit) {
             row.values << d->rows[pos].values[i];
-        } else if (column == info->rowidAlias) {
-            row.values << Value(row.rowid);
         } else if (!info->defaults[column]) {
             row.values << (type == ColumnType::YesNo ? Value(false) : Value());
         } else if (type == ColumnType::YesNo && info->defaults[column]->trimmed() == u"0") {
