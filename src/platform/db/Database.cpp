@@ -10,11 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Pages the engine keeps in memory and bytes it reads through a memory map, per file: room for a
-// year of quotations with their lines and indexes, so a history list or a load reads each page from
-// the disk once. Memory is taken as pages are read, not up front.
-constexpr int CacheKiB = 64 * 1024;
-constexpr qint64 MappedBytes = qint64(512) * 1024 * 1024;
+// Pages the engine keeps in memory and bytes it reads through a memory map, per file: room for more
+// than a year of quotations (10,000 of 20 lines with 10,000 customers and products take 24 MB), so a
+// history list or a load reads each page from the disk once. Memory is taken as pages are read.
+constexpr int CacheKiB = 32 * 1024;
+constexpr qint64 MappedBytes = qint64(256) * 1024 * 1024;
 
 // Statements after which what the layer knows of tables may be out of date.
 bool changesSchema(QStringView sql)
@@ -90,15 +90,11 @@ void Database::configure(Durability durability)
     if (sqlite3_db_readonly(c.db, "main"))
         return;
     try {
-        // Both keep a write-ahead log: a crash of the program leaves either file whole. The work file
-        // is scratch: it is never synced, and its sorts and temporary tables stay in memory.
+        // Both keep a write-ahead log: a crash of the program leaves either file whole (the work file
+        // has no other copy, and a second connection of the grid reads it). The work file is scratch:
+        // it is never synced.
         run(c, u"PRAGMA journal_mode=WAL"_s);
-        if (durability == Durability::Full) {
-            run(c, u"PRAGMA synchronous=FULL"_s);
-        } else {
-            run(c, u"PRAGMA synchronous=OFF"_s);
-            run(c, u"PRAGMA temp_store=MEMORY"_s);
-        }
+        run(c, durability == Durability::Full ? u"PRAGMA synchronous=FULL"_s : u"PRAGMA synchronous=OFF"_s);
         tuneReads(c, u"main"_s);
     } catch (const DbError &e) {
         throw DbError(e.number(), e.description() + u" (" + c.path + u')');
