@@ -92,11 +92,11 @@ void BM_ClearWithReload(benchmark::State &bench)
         for (int i = 0; i < 10000; ++i) {
             db.Execute(
                 u"insert into 顧客マスタ (顧客名, ふりがな, 顧客情報, 敬称, 税区分) values (?, ?, ?, '様', '外税')"_s,
-                {Value(u"顧客 %1"_s.arg(i, 5, 10, u'0')), Value(u"ｺｷｬｸ%1"_s.arg(9999 - i)),
+                {Value(u"顧客 %1"_s.arg(i, 5, 10, QChar(u'0'))), Value(u"ｺｷｬｸ%1"_s.arg(9999 - i)),
                  Value(u"東京都千代田区 %1"_s.arg(i))});
             db.Execute(
                 u"insert into 商品マスタ (品名, 単位, 単価, 非課税, ふりがな) values (?, '個', ?, 0, ?)"_s,
-                {Value(u"商品 %1"_s.arg(i, 5, 10, u'0')), Value(Currency::fromYen(i)),
+                {Value(u"商品 %1"_s.arg(i, 5, 10, QChar(u'0'))), Value(Currency::fromYen(i)),
                  Value(u"ｼｮｳﾋﾝ%1"_s.arg(9999 - i))});
         }
         tx.commit();

@@ -8,22 +8,19 @@
 #include "platform/controls/TextBox.h"
 #include "platform/controls/TwipsGeometry.h"
 #include "platform/db/DbError.h"
-#include "platform/db/SqlText.h"
 #include "platform/grid/DataControl.h"
 #include "platform/grid/DbGrid.h"
-#include "quotation/QuotationTab.h"
-#include "shell/KestM.h"
+#include "platform/grid/GridColumn.h"
+#include "quotation/model/HistoryStore.h"
 #include "shell/ModKestM.h"
 #include "shell/Msg.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 
-HistoryTab::HistoryTab(ModKestM &state, KestM &main, QWidget *parent)
-    : QWidget(parent), state(state), main(main)
+HistoryTab::HistoryTab(ModKestM &state, QWidget *parent) : QWidget(parent), state(state)
 {
     captionLabel(u"顧客名"_s, this, 120, 120, 800);
     cmb履歴顧客名 = new ComboBox(this);
@@ -158,118 +155,46 @@ void HistoryTab::hideBusy()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void HistoryTab::fillList(const QString &where, const QList<Value> &params, const QString &order)
+void HistoryTab::showListed(const std::function<std::int64_t()> &fill)
 {
     showBusy();
-    Database &work = state.WorkDB;
+    Value count;
+    QString failure;
     try {
-        // One transaction for both statements: a failed insert still leaves the list empty.
-        Transaction tx(work);
-        work.Execute(u"delete from w履歴リスト"_s);
-        try {
-            // The grid reads the work table in the order its rows were added, which is this order.
-            work.Execute(
-                u"insert into w履歴リスト (伝票番号, 日付, 顧客名, 件名, 受渡場所, 支払条件, 有効期限, 納期) "
-                "select 伝票番号, 日付, 顧客名, 件名, 受渡場所, 支払条件, 有効期限, 納期 "
-                "from data.見積書ヘッダ"_s +
-                    (where.isEmpty() ? QString() : u" where "_s + where) +
-                    (order.isEmpty() ? QString() : u" order by "_s + order),
-                params);
-        } catch (const DbError &) {
-        }
-        tx.commit();
-    } catch (const DbError &) {
+        count = Value(fill());
+    } catch (const DbError &e) {
+        failure = e.description();
     }
     try {
         Grid履歴リスト->Refresh();
     } catch (const DbError &) {
     }
-    Value count(0);
-    try {
-        const Value n = work.scalar(u"select count(*) from w履歴リスト where 顧客名 is not null"_s);
-        if (!n.isNull())
-            count = n;
-    } catch (const DbError &) {
-    }
+    // After a failure the count stays empty: "0 件" would say that no quotation is stored.
     num登録件数->setValue(count);
     hideBusy();
+    if (!failure.isEmpty())
+        ShowMsg(u"その他"_s, u"注意"_s, u"見積書の一覧を読み込めませんでした。\n"_s + failure);
 }
 
 void HistoryTab::Read見積履歴()
 {
-    QStringList conditions;
-    QList<Value> params;
-    if (const QString name = cmb履歴顧客名->text(); !name.isEmpty()) {
-        conditions << u"顧客名 = ?"_s;
-        params << Value(name);
-    }
-    if (const Value first = txt開始->value(); !first.isNull()) {
-        conditions << u"日付 >= ?"_s;
-        params << first;
-    }
-    if (const Value last = txt終了->value(); !last.isNull()) {
-        conditions << u"日付 <= ?"_s;
-        params << last;
-    }
-    const QString text = Cmb履歴表示順->text();
-    QString order;
-    if (text == u"伝票番号降順" || text == u"番号降順")
-        order = u"伝票番号 desc"_s;
-    else if (text == u"伝票番号昇順" || text == u"番号昇順")
-        order = u"伝票番号"_s;
-    else if (text == u"日付降順")
-        order = u"日付 desc, 伝票番号 desc"_s;
-    else if (text == u"日付昇順")
-        order = u"日付, 伝票番号"_s;
-    else if (text == u"顧客名順")
-        order = u"顧客名, 日付 desc"_s;
-    // Filtered, the rows are found by the filter's index and the few found are sorted ("+" keeps the engine
-    // from walking the order's index instead, a lookup per stored row).
-    if (!conditions.isEmpty() && !order.isEmpty())
-        order.prepend(u'+');
-    fillList(conditions.join(u" and "_s), params, order);
+    const HistoryFilter filter{cmb履歴顧客名->text(), txt開始->value(), txt終了->value(),
+                               Cmb履歴表示順->text()};
+    showListed([&] { return HistoryStore(state).list(filter); });
 }
 
 void HistoryTab::Read見積履歴条件付()
 {
-    QStringList conditions;
-    QList<Value> params;
-    // Typed pattern characters are matched as themselves.
-    auto contains = [&](const QString &column, const QString &text) {
-        if (text.isEmpty())
-            return;
-        conditions << column + u" like ?"_s + QString::fromUtf16(SqlText::LikeEscape);
-        params << Value(SqlText::likeContains(text));
-    };
-    auto equals = [&](const QString &column, const QString &text) {
-        if (text.isEmpty())
-            return;
-        conditions << column + u" = ?"_s;
-        params << Value(text);
-    };
-    contains(u"顧客名"_s, cmb顧客名検索->text());
-    if (const Value first = dt開始日付検索->value(); !first.isNull()) {
-        conditions << u"日付 >= ?"_s;
-        params << first;
-    }
-    if (const Value last = dt終了日付検索->value(); !last.isNull()) {
-        conditions << u"日付 <= ?"_s;
-        params << last;
-    }
-    contains(u"件名"_s, txt件名検索->text());
-    equals(u"支払条件"_s, cmb支払条件検索->text());
-    equals(u"受渡場所"_s, cmb受渡場所検索->text());
-    equals(u"納期"_s, cmb納期検索->text());
-    equals(u"有効期限"_s, cmb有効期限検索->text());
-    // Rows of one date keep the order they were stored in. "+日付" keeps the engine from walking the date
-    // index for the order, a lookup per row; scanning and sorting what matched is many times faster.
-    fillList(conditions.join(u" and "_s), params, u"+日付 desc, rowid"_s);
+    const HistorySearch search{cmb顧客名検索->text(),   txt件名検索->text(),    cmb支払条件検索->text(),
+                               cmb受渡場所検索->text(), cmb納期検索->text(),    cmb有効期限検索->text(),
+                               dt開始日付検索->value(), dt終了日付検索->value()};
+    showListed([&] { return HistoryStore(state).search(search); });
 }
 
 void HistoryTab::Clear履歴()
 {
     try {
-        state.WorkDB.Execute(u"delete from w履歴リスト"_s);
+        HistoryStore(state).clear();
         Grid履歴リスト->Refresh();
     } catch (const DbError &) {
     }
@@ -298,36 +223,12 @@ void HistoryTab::Delete履歴()
 {
     if (!ShowMsg(u"削除"_s, u"指定確認"_s, u"見積書"_s))
         return;
-    QList<Value> numbers;
-    bool marksRead = false;
     try {
-        for (Recordset rs =
-                 state.WorkDB.OpenRecordset(u"select 伝票番号 from w履歴リスト where チェック = 1"_s);
-             !rs.isEOF(); rs.MoveNext())
-            numbers << rs.value(u"伝票番号"_s);
-        marksRead = true;
-    } catch (const DbError &) {
-        // nothing is deleted; the list is rebuilt below
-    }
-    if (marksRead && !numbers.isEmpty()) {
-        // All marked quotations go, headers and lines, or none of them.
-        try {
-            Transaction tx(state.DataDB);
-            for (const Value &number : std::as_const(numbers)) {
-                state.DataDB.Execute(u"delete from 見積書ヘッダ where 伝票番号 = ?"_s, {number});
-                state.DataDB.Execute(u"delete from 見積書 where 伝票番号 = ?"_s, {number});
-            }
-            tx.commit();
-        } catch (const DbError &e) {
-            ShowMsg(u"その他"_s, u"注意"_s,
-                    u"見積書を削除できませんでした。データは変更されていません。\n"_s + e.description());
-            return;
-        }
-        try {
-            state.WorkDB.Execute(u"delete from w履歴リスト where チェック = 1"_s);
-            Grid履歴リスト->Refresh();
-        } catch (const DbError &) {
-        }
+        HistoryStore(state).removeMarked();
+    } catch (const DbError &e) {
+        ShowMsg(u"その他"_s, u"注意"_s,
+                u"見積書を削除できませんでした。データは変更されていません。\n"_s + e.description());
+        return;
     }
     Read見積履歴();
 }
@@ -347,11 +248,103 @@ void HistoryTab::activateCell()
 void HistoryTab::openQuotation()
 {
     const QString number = Grid履歴リスト->text(1);
-    if (number.isEmpty())
+    if (number.isEmpty() || !openOnQuotationTab)
         return;
-    QuotationTab &quotation = *main.quotationTab;
-    quotation.txtNo->setText(number);
-    main.SSTab1->setCurrentIndex(0);
-    quotation.leaveNumberBox();
-    quotation.Grid明細->setFocus(Qt::OtherFocusReason);
+    openOnQuotationTab(number);
+}
+
+void HistoryTab::setCustomerNames(const QStringList &names)
+{
+    // The list changes, the text each box shows stays.
+    for (ComboBox *box : {cmb履歴顧客名, cmb顧客名検索}) {
+        const QString shown = box->text();
+        box->clear();
+        box->addItems(names);
+        box->setText(shown);
+    }
+}
+
+void HistoryTab::setConditionTexts(const QString &kind, const QStringList &texts)
+{
+    const std::pair<const char16_t *, ComboBox *> boxes[] = {{u"支払条件", cmb支払条件検索},
+                                                             {u"有効期限", cmb有効期限検索},
+                                                             {u"納期", cmb納期検索},
+                                                             {u"受渡場所", cmb受渡場所検索}};
+    for (const auto &[name, box] : boxes) {
+        if (kind != QString::fromUtf16(name))
+            continue;
+        const QString shown = box->text();
+        box->clear();
+        box->addItems(texts);
+        box->setText(shown);
+    }
+}
+
+void HistoryTab::FormInit()
+{
+    dat履歴->setDatabaseName(state.WorkFile);
+    dat履歴->setRecordSource(u"w履歴リスト"_s);
+    try {
+        Grid履歴リスト->setDataControl(dat履歴);
+    } catch (const DbError &) {
+        // a missing work table leaves the list empty
+    }
+
+    const QStringList orders{u"伝票番号降順"_s, u"伝票番号昇順"_s, u"日付降順"_s, u"日付昇順"_s,
+                             u"顧客名順"_s};
+    Cmb履歴表示順->clear();
+    Cmb履歴表示順->addItems(orders);
+    Cmb履歴表示順->setText(state.Cfg履歴表示順.isNull() ? u"番号降順"_s : state.Cfg履歴表示順.toString());
+
+    setTwipsTop(Cn検索条件設定, 2400);
+    setTwipsLeft(Cn検索条件設定, 1680);
+    Cn検索条件設定->hide();
+
+    // Dates by the era setting: the era layout only for exactly "和暦".
+    const bool era = state.Cfg年号 == u"和暦";
+    for (DateBox *box : {txt開始, txt終了, dt開始日付検索, dt終了日付検索}) {
+        box->setPattern(era ? u"gggee年mm月dd日"_s : u"yyyy年mm月dd日"_s);
+        box->setCalendarPattern(era ? u"gggee年mm月"_s : u"yyyy年mm月"_s);
+    }
+    setTwipsWidth(txt開始, era ? 2260 : 2020);
+    setTwipsLeft(txt終了, era ? 3680 : 3420);
+    setTwipsWidth(txt終了, era ? 2260 : 2020);
+    setTwipsLeft(lblから, era ? 3360 : 3120);
+    setTwipsWidth(dt開始日付検索, era ? 2260 : 2020);
+    setTwipsLeft(dt終了日付検索, era ? 3940 : 3660);
+    setTwipsWidth(dt終了日付検索, era ? 2260 : 2020);
+    setTwipsLeft(lblから履歴, era ? 3630 : 3340);
+    historyDatePattern = era ? u"gee/mm/dd"_s : u"yyyy/mm/dd"_s;
+}
+
+void HistoryTab::setUpGridColumns()
+{
+    DbGrid &list = *Grid履歴リスト;
+    if (list.columnCount() < 9)
+        return;
+    const struct {
+        const char16_t *caption;
+        double width;
+        Qt::Alignment alignment;
+    } columns[] = {{u"", 404.7874, Qt::AlignHCenter},      {u"No", 800, Qt::AlignHCenter},
+                   {u"日付", 1319.811, Qt::AlignHCenter},  {u"顧客名", 3100, Qt::AlignLeft},
+                   {u"件名", 4814.929, Qt::AlignLeft},     {u"受渡場所", 2564.788, Qt::AlignLeft},
+                   {u"支払条件", 2594.835, Qt::AlignLeft}, {u"有効期限", 2550.047, Qt::AlignLeft},
+                   {u"納期", 2475.213, Qt::AlignLeft}};
+    for (int col = 0; col < 9; ++col) {
+        GridColumn &c = list.column(col);
+        c.setCaption(QString::fromUtf16(columns[col].caption));
+        c.setWidth(columns[col].width);
+        c.setAlignment(columns[col].alignment);
+        c.setLocked(true);
+    }
+    list.column(0).setCheckBox(true);
+    list.column(2).setNumberFormat(historyDatePattern);
+    // The mark, number, date and customer stay in view while the rest scrolls sideways.
+    try {
+        list.Refresh();
+        list.splitLeftPane(4);
+        list.Refresh();
+    } catch (const DbError &) {
+    }
 }

@@ -1,13 +1,16 @@
 #pragma once
 #include <QList>
+#include <QStringList>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 
 class CommandButton;
 class DataControl;
 class DbGrid;
 class ComboBox;
 class DateBox;
-class KestM;
+class DbError;
 class ModKestM;
 class NumberBox;
 class Panel;
@@ -18,7 +21,19 @@ class Value;
 // The history tab: stored quotations listed by filters or search conditions.
 class HistoryTab : public QWidget {
 public:
-    HistoryTab(ModKestM &state, KestM &main, QWidget *parent = nullptr);
+    explicit HistoryTab(ModKestM &state, QWidget *parent = nullptr);
+
+    // One-time set-up from the settings loaded at start-up: the list's binding, the orders, the search
+    // panel and the date patterns.
+    void FormInit();
+    // The list's columns, once it is bound.
+    void setUpGridColumns();
+
+    // Opens a listed quotation on the quotation tab; wired by the frame.
+    std::function<void(const QString &number)> openOnQuotationTab;
+    // The lists the quotation tab reloads: the customer names and one kind of condition texts.
+    void setCustomerNames(const QStringList &names);
+    void setConditionTexts(const QString &kind, const QStringList &texts);
 
     ComboBox *cmb履歴顧客名 = nullptr;
     DateBox *txt開始 = nullptr;
@@ -74,10 +89,11 @@ private:
     void connectControls();
     // Refills the list from the data file's headers; where is the condition part (may be empty), order
     // the order part.
-    void fillList(const QString &where, const QList<Value> &params, const QString &order);
+    // Shows what a refill of the list gave: the count, or why it failed.
+    void showListed(const std::function<std::int64_t()> &fill);
     void showBusy();
     void hideBusy();
 
     ModKestM &state;
-    KestM &main;
+    QString historyDatePattern;
 };

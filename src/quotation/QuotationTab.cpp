@@ -13,31 +13,30 @@
 #include "platform/grid/DataControl.h"
 #include "platform/grid/DbDropDown.h"
 #include "platform/grid/DbGrid.h"
+#include "platform/grid/GridColumn.h"
 #include "platform/types/Twips.h"
-#include "quotation/HistoryTab.h"
-#include "shell/KestM.h"
+#include "quotation/model/LineColumns.h"
+#include "quotation/model/LineTable.h"
+#include "quotation/model/QuotationLists.h"
+#include "quotation/model/QuotationStore.h"
 #include "shell/ModKestM.h"
-#include "shell/SettingsTab.h"
+#include "shell/Msg.h"
 
 #include <QApplication>
-#include <QTabWidget>
-
-#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QStyle>
 
 using namespace Qt::StringLiterals;
 
-QuotationTab::QuotationTab(ModKestM &state, KestM &main, QWidget *parent)
-    : QWidget(parent), state(state), main(main)
+QuotationTab::QuotationTab(ModKestM &state, QWidget *parent) : QWidget(parent), state(state)
 {
     editor = new QWidget(this);
     setTwipsGeometry(editor, 0, 0, 10440, 8900);
     buildHeader();
     buildLineGrid();
     buildTotals();
-    buildPanels();
+    buildBusyPanel();
     buildButtonColumn();
     connectHeader();
     connectLineGrid();
@@ -165,7 +164,7 @@ void QuotationTab::buildTotals()
     num見積金額->setFont(QFont(num見積金額->font().family(), 11, QFont::Bold));
 }
 
-void QuotationTab::buildPanels()
+void QuotationTab::buildBusyPanel()
 {
     CnEntryMsg = new Panel(editor);
     setTwipsGeometry(CnEntryMsg, 3300, 5000, 3600, 800);
@@ -173,21 +172,6 @@ void QuotationTab::buildPanels()
     EntryMsg->setAlignment(Qt::AlignCenter);
     EntryMsg->setGeometry(CnEntryMsg->rect());
     CnEntryMsg->hide();
-
-    Cn印刷選択 = new Panel(editor);
-    setTwipsGeometry(Cn印刷選択, 3000, 3660, 4400, 2000);
-    cmb用紙選択 = new ComboBox(Cn印刷選択);
-    cmb用紙選択->setEntryMode(ComboBox::EntryMode::ListOnly);
-    setTwipsGeometry(cmb用紙選択, 300, 300, 2200, 330);
-    chk日付印刷 = new QCheckBox(u"日付印刷"_s, Cn印刷選択);
-    setTwipsGeometry(chk日付印刷, 2700, 300, 1400, 330);
-    cmdプレビュー = new CommandButton(u"プレビュー"_s, Cn印刷選択);
-    setTwipsGeometry(cmdプレビュー, 300, 1100, 1200, 450);
-    cmd印刷実行 = new CommandButton(u"印刷"_s, Cn印刷選択);
-    setTwipsGeometry(cmd印刷実行, 1600, 1100, 1200, 450);
-    cmd印刷キャンセル = new CommandButton(u"キャンセル"_s, Cn印刷選択);
-    setTwipsGeometry(cmd印刷キャンセル, 2900, 1100, 1200, 450);
-    Cn印刷選択->hide();
 }
 
 void QuotationTab::buildButtonColumn()
@@ -238,12 +222,12 @@ void QuotationTab::connectHeader()
     connect(cmb納期, &ComboBox::enterPressed, this, [this] { Grid明細->setFocus(Qt::TabFocusReason); });
     connect(cmd転記, &QPushButton::clicked, this, [this] { Tenki見積書(); });
     connect(lbl自社名, &Label::doubleClicked, this, [this] {
-        main.SSTab1->setCurrentIndex(2);
-        main.settingsTab->txt自社名->setFocus(Qt::OtherFocusReason);
+        if (editCompany)
+            editCompany(0);
     });
     connect(lbl自社情報, &Label::doubleClicked, this, [this] {
-        main.SSTab1->setCurrentIndex(2);
-        main.settingsTab->txt自社情報->setFocus(Qt::OtherFocusReason);
+        if (editCompany)
+            editCompany(1);
     });
 }
 
@@ -263,14 +247,14 @@ void QuotationTab::hideBusy()
 
 void QuotationTab::Clear見積書(bool reload)
 {
+    // The print panel's paper list goes back to the settings' paper; with the lists, the history list
+    // is emptied.
+    if (cleared)
+        cleared(reload);
+
     cmb敬称->clear();
     cmb敬称->addItems({u"様"_s, u"御中"_s, u"殿"_s});
     cmb敬称->setText(u"様"_s);
-
-    cmb用紙選択->clear();
-    cmb用紙選択->addItems(
-        {u"A4白紙"_s, u"A4 Type B"_s, u"A4 Type C"_s, u"A5白紙"_s, u"B5白紙"_s, u"K-352"_s});
-    cmb用紙選択->setText(state.Cfg印刷用紙);
 
     for (NumberBox *box : {num見積金額, num税抜計, num消費税, num合計})
         box->setValue(Value());
@@ -289,20 +273,14 @@ void QuotationTab::Clear見積書(bool reload)
 
     dt日付->setValue(QDate::currentDate());
 
-    lbl自社名->setText(state.Cfg自社名);
-    lbl自社情報->setText(state.Cfg自社情報);
-    const QString font = main.settingsTab->cmb自社名フォント->text();
-    if (!font.isEmpty()) {
-        QFont f = lbl自社名->font();
-        f.setFamily(font);
-        lbl自社名->setFont(f);
-    }
+    showCompany(state.Cfg自社名, state.Cfg自社情報);
+    if (unsavedCompanyNameFont)
+        setCompanyNameFont(unsavedCompanyNameFont());
 
     Clear明細ワーク();
 
     if (reload) {
         SetDD品名();
-        main.historyTab->Clear履歴();
         Read単位();
         Read見積条件();
         AddCmb顧客名();
@@ -313,18 +291,7 @@ void QuotationTab::Clear見積書(bool reload)
 void QuotationTab::Clear明細ワーク()
 {
     try {
-        state.WorkDB.Execute(u"delete from w明細"_s);
-        Recordset rs = state.WorkDB.OpenRecordset(u"select * from w明細"_s);
-        // One transaction for the hundred rows: the work file is scratch, but the lines arrive at once.
-        Transaction tx(state.WorkDB);
-        for (int i = 1; i <= 100; ++i) {
-            rs.AddNew();
-            rs[u"行番号"_s] = Value(i);
-            rs[u"非課税"_s] = Value(false);
-            rs[u"小計"_s] = Value(false);
-            rs.Update();
-        }
-        tx.commit();
+        LineTable(state.WorkDB).reset();
     } catch (const DbError &) {
         // the grid shows what the table holds
     }
@@ -333,124 +300,67 @@ void QuotationTab::Clear明細ワーク()
 
 void QuotationTab::AddCmb顧客名()
 {
-    try {
-        Recordset rs = state.DataDB.OpenRecordset(u"select * from 顧客マスタ order by ふりがな;"_s);
-        if (rs.isEOF())
-            return;
-        ComboBox *lists[] = {cmb顧客名, main.historyTab->cmb履歴顧客名, main.historyTab->cmb顧客名検索};
-        QString shown[3];
-        for (int i = 0; i < 3; ++i) {
-            // The list goes, the text the box shows stays.
-            shown[i] = lists[i]->text();
-            lists[i]->clear();
-            lists[i]->setText(shown[i]);
-        }
-        // The emptied lists paint before a long list is read.
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QStringList names;
-        for (; !rs.isEOF(); rs.MoveNext()) {
-            const Value name = rs.value(u"顧客名"_s);
-            if (!name.isNull())
-                names << name.toString();
-        }
-        for (int i = 0; i < 3; ++i) {
-            lists[i]->addItems(names);
-            lists[i]->setText(shown[i]);
-        }
-    } catch (const DbError &) {
-    }
+    const std::optional<QStringList> names = QuotationLists(state).customerNames();
+    if (!names)
+        return;
+    // The list goes, the text the box shows stays; the emptied lists paint before the long one is added.
+    const QString shown = cmb顧客名->text();
+    cmb顧客名->clear();
+    cmb顧客名->setText(shown);
+    if (customerNamesLoaded)
+        customerNamesLoaded({});
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    cmb顧客名->addItems(*names);
+    cmb顧客名->setText(shown);
+    if (customerNamesLoaded)
+        customerNamesLoaded(*names);
 }
 
 void QuotationTab::Read見積条件()
 {
-    const struct {
-        const char16_t *kind;
-        ComboBox *tab;
-        ComboBox *search;
-    } kinds[] = {{u"支払条件", cmb支払条件, main.historyTab->cmb支払条件検索},
-                 {u"有効期限", cmb有効期限, main.historyTab->cmb有効期限検索},
-                 {u"納期", cmb納期, main.historyTab->cmb納期検索},
-                 {u"受渡場所", cmb受渡場所, main.historyTab->cmb受渡場所検索}};
-    for (const auto &k : kinds) {
-        QStringList texts;
-        try {
-            state.SqlText =
-                u"select * from コードマスタ where kcode = ? and sname is not null order by code;"_s;
-            for (Recordset rs =
-                     state.DataDB.OpenRecordset(state.SqlText, {Value(QString::fromUtf16(k.kind))});
-                 !rs.isEOF(); rs.MoveNext())
-                texts << rs.value(u"sname"_s).toString();
-        } catch (const DbError &) {
-        }
-        for (ComboBox *list : {k.tab, k.search}) {
-            const QString shown = list->text();
-            list->clear();
-            list->addItems(texts);
-            list->setText(shown);
-        }
+    const std::pair<const char16_t *, ComboBox *> kinds[] = {{u"支払条件", cmb支払条件},
+                                                             {u"有効期限", cmb有効期限},
+                                                             {u"納期", cmb納期},
+                                                             {u"受渡場所", cmb受渡場所}};
+    QuotationLists lists(state);
+    for (const auto &[kind, box] : kinds) {
+        const QStringList texts = lists.codeTexts(QString::fromUtf16(kind));
+        const QString shown = box->text();
+        box->clear();
+        box->addItems(texts);
+        box->setText(shown);
+        if (conditionTextsLoaded)
+            conditionTextsLoaded(QString::fromUtf16(kind), texts);
     }
 }
 
 void QuotationTab::SetDD品名()
 {
-    try {
-        state.WorkDB.Execute(u"delete from w商品参照"_s);
-        state.SqlText =
-            u"insert into w商品参照 select 品名,単位,単価,非課税,ふりがな from data.商品マスタ"_s +
-            (state.Cfg商品表示順 == u"品名順" ? u" order by 品名;"_s : u" order by ふりがな;"_s);
-        state.WorkDB.Execute(state.SqlText);
-    } catch (const DbError &) {
-    }
+    QuotationLists(state).rebuildProducts();
     refreshProductList();
 }
 
 void QuotationTab::Read単位()
 {
-    try {
-        state.WorkDB.Execute(u"delete from w単位参照"_s);
-        state.SqlText = u"insert into w単位参照 select sname from data.コードマスタ where kcode = ? "
-                        "and sname is not null order by code;"_s;
-        state.WorkDB.Execute(state.SqlText, {Value(u"単位"_s)});
-    } catch (const DbError &) {
-    }
+    QuotationLists(state).rebuildUnits();
     refreshUnitList();
 }
 
 void QuotationTab::Seek商品()
 {
-    state.Fnd単位.clear();
-    state.Fnd単価 = Currency();
-    state.Fnd非課税 = false;
-    state.Fndふりがな = Value();
-    try {
-        Recordset rs =
-            state.DataDB.OpenRecordset(u"select * from 商品マスタ where 品名 = ?"_s, {state.Fnd品名});
-        if (rs.isEOF())
-            return;
-        state.Fnd単位 = rs.value(u"単位"_s).toString();
-        state.Fnd単価 = rs.value(u"単価"_s).toCurrency().value_or(Currency());
-        state.Fnd非課税 = rs.value(u"非課税"_s).toBool();
-        state.Fndふりがな = rs.value(u"ふりがな"_s);
-    } catch (const DbError &) {
-        // a product that cannot be read counts as not found
-    }
+    const auto product = QuotationLists(state).findProduct(state.Fnd品名);
+    state.Fnd単位 = product ? product->単位 : QString();
+    state.Fnd単価 = product ? product->単価 : Currency();
+    state.Fnd非課税 = product && product->非課税;
+    state.Fndふりがな = product ? product->ふりがな : Value();
 }
 
 void QuotationTab::Seek顧客情報()
 {
-    state.Fnd顧客情報 = Value();
-    state.Fnd敬称 = Value();
-    state.Fnd税区分 = Value();
-    try {
-        Recordset rs =
-            state.DataDB.OpenRecordset(u"select * from 顧客マスタ where 顧客名 = ?"_s, {state.Fnd顧客名});
-        if (rs.isEOF())
-            return;
-        state.Fnd顧客情報 = rs.value(u"顧客情報"_s);
-        state.Fnd敬称 = rs.value(u"敬称"_s);
-        state.Fnd税区分 = rs.value(u"税区分"_s);
-    } catch (const DbError &) {
-    }
+    const auto customer = QuotationLists(state).findCustomer(state.Fnd顧客名);
+    state.Fnd顧客情報 = customer ? customer->顧客情報 : Value();
+    state.Fnd敬称 = customer ? customer->敬称 : Value();
+    state.Fnd税区分 = customer ? customer->税区分 : Value();
 }
 
 void QuotationTab::leaveCustomerName()
@@ -472,38 +382,7 @@ void QuotationTab::leaveCustomerName()
 
 QString QuotationTab::Proc管理(const QString &counterName, const QString &mode, const QString &value)
 {
-    try {
-        Recordset rs = state.DataDB.OpenRecordset(u"select * from 自社情報"_s);
-        if (counterName != u"最大見積書番号")
-            return QString();
-        const QString field = u"最大見積書番号"_s;
-        if (mode == u"Get") {
-            if (rs.isEOF())
-                return u"1"_s;
-            const auto counter = rs.value(field).toInteger();
-            return QString::number(counter ? *counter + 1 : 1);
-        }
-        if (mode == u"Set") {
-            if (rs.isEOF()) {
-                rs.AddNew();
-                rs[field] = Value(value);
-                rs.Update();
-                return QString();
-            }
-            const auto counter = rs.value(field).toInteger();
-            const auto saved = Value(value).toInteger();
-            if (!counter || (!value.isEmpty() && saved && *counter < *saved)) {
-                rs.Edit();
-                rs[field] = Value(value);
-                rs.Update();
-            }
-        }
-    } catch (const DbError &) {
-        // The counter stays as it was; a save raising it inside its transaction must hear of it.
-        if (state.DataDB.inTransaction())
-            throw;
-    }
-    return QString();
+    return QuotationStore(state).Proc管理(counterName, mode, value);
 }
 
 void QuotationTab::Tenki見積書()
@@ -534,4 +413,225 @@ void QuotationTab::refreshUnitList()
         dat単位参照->Refresh();
     } catch (const DbError &) {
     }
+}
+
+void QuotationTab::FormInit()
+{
+    bindGrids();
+
+    // Dates by the era setting: the era layout only for exactly "和暦".
+    const bool era = state.Cfg年号 == u"和暦";
+    dt日付->setPattern(era ? u"gggee年mm月dd日"_s : u"yyyy年mm月dd日"_s);
+    dt日付->setCalendarPattern(era ? u"gggee年mm月"_s : u"yyyy年mm月"_s);
+    setTwipsLeft(dt日付, era ? 8120 : 8420);
+    setTwipsWidth(dt日付, era ? 2235 : 1980);
+
+    // Quantity and unit price show their decimals only where the setting says so.
+    const QString &decimals = state.Cfg小数;
+    quantityPattern = u"#,###"_s;
+    pricePattern = u"#,###"_s;
+    if (decimals == u"数量+単価" || decimals == u"数量")
+        quantityPattern = u"Standard"_s;
+    if (decimals == u"数量+単価" || decimals == u"単価")
+        pricePattern = u"Standard"_s;
+
+    for (QWidget *w : {static_cast<QWidget *>(Lbl消費税), static_cast<QWidget *>(lbl税抜計),
+                       static_cast<QWidget *>(num税抜計), static_cast<QWidget *>(num消費税)})
+        w->setEnabled(state.Cfg税計算);
+
+    // The seal box: four caption cells framed by eight lines.
+    const int lines[8][4] = {{7800, 2800, 10170, 2800}, {7800, 3100, 10170, 3100}, {7800, 3560, 10180, 3560},
+                             {7800, 2800, 7800, 3560},  {8380, 2800, 8380, 3560},  {8980, 2800, 8980, 3580},
+                             {9580, 2800, 9580, 3560},  {10160, 2800, 10160, 3580}};
+    for (int i = 0; i < 8; ++i)
+        placeLine(印鑑Line[i], lines[i][0], lines[i][1], lines[i][2], lines[i][3]);
+    for (int i = 0; i < 4; ++i) {
+        setTwipsLeft(txt印鑑[i], 7900 + 600 * i);
+        setTwipsTop(txt印鑑[i], 2850);
+    }
+}
+
+// Each grid and drop-down reads its work table through a binding of its own.
+void QuotationTab::bindGrids()
+{
+    const std::pair<DataControl *, const char16_t *> bindings[] = {
+        {wkDat, u"w明細"}, {dat商品参照, u"w商品参照"}, {dat単位参照, u"w単位参照"}};
+    for (const auto &[binding, table] : bindings) {
+        binding->setDatabaseName(state.WorkFile);
+        binding->setRecordSource(QString::fromUtf16(table));
+    }
+    try {
+        Grid明細->setDataControl(wkDat);
+        DD商品参照->setDataControl(dat商品参照);
+        DD商品参照->setListField(u"品名"_s);
+        DD単位参照->setDataControl(dat単位参照);
+        DD単位参照->setListField(u"sname"_s);
+        Grid明細->setColumnDropDown(LineColumns::品名, DD商品参照);
+        Grid明細->setColumnDropDown(LineColumns::単位, DD単位参照);
+    } catch (const DbError &) {
+        // a missing work table leaves its grid empty
+    }
+}
+
+void QuotationTab::setUpGridColumns()
+{
+    using namespace LineColumns;
+    DbGrid &lines = *Grid明細;
+    if (lines.columnCount() >= 商品区分 + 1) {
+        const struct {
+            const char16_t *caption;
+            double width;
+            Qt::Alignment alignment;
+        } shown[] = {{u"品　　名", 5460, Qt::AlignLeft},
+                     {u"数 量", 1100, Qt::AlignRight},
+                     {u"単位", 800, Qt::AlignHCenter},
+                     {u"単 価", 1350, Qt::AlignRight},
+                     {u"金 額", 1300, Qt::AlignRight}};
+        for (int col = 0; col < lines.columnCount(); ++col)
+            lines.column(col).setVisible(col >= 品名 && col <= 金額);
+        for (int i = 0; i < 5; ++i) {
+            GridColumn &c = lines.column(品名 + i);
+            c.setCaption(QString::fromUtf16(shown[i].caption));
+            c.setWidth(shown[i].width);
+            c.setAlignment(shown[i].alignment);
+        }
+        lines.column(数量).setNumberFormat(quantityPattern);
+        lines.column(単価).setNumberFormat(pricePattern);
+        lines.column(金額).setNumberFormat(u"#,###"_s);
+    }
+    DbDropDown &products = *DD商品参照;
+    if (products.columnCount() >= 5) {
+        products.column(0).setCaption(u"品名"_s);
+        products.column(0).setWidth(3600);
+        products.column(1).setCaption(u"単位"_s);
+        products.column(1).setWidth(700);
+        products.column(2).setCaption(u"単価"_s);
+        products.column(2).setWidth(1300);
+        products.column(2).setAlignment(Qt::AlignRight);
+        products.column(2).setNumberFormat(pricePattern);
+        products.column(3).setVisible(false);
+        products.column(4).setVisible(false);
+    }
+    DbDropDown &units = *DD単位参照;
+    if (units.columnCount() >= 1) {
+        units.column(0).setCaption(u"単位"_s);
+        units.column(0).setWidth(1200);
+    }
+}
+
+QString QuotationTab::taxRounding() const
+{
+    return unsavedTaxRounding ? unsavedTaxRounding() : state.Cfg税端数;
+}
+
+Quotation QuotationTab::current()
+{
+    Quotation q;
+    q.伝票番号 = txtNo->text();
+    q.日付 = dt日付->value();
+    q.日付表示 = dt日付->text();
+    q.顧客名 = Value(cmb顧客名->text());
+    q.顧客情報 = Value(txt顧客情報->text());
+    q.敬称 = Value(cmb敬称->text());
+    q.税区分 = Value(cmb顧客税区分->text());
+    q.メモ = Value(txtメモ->text());
+    q.件名 = Value(txt件名->text());
+    q.有効期限 = Value(cmb有効期限->text());
+    q.支払条件 = Value(cmb支払条件->text());
+    q.受渡場所 = Value(cmb受渡場所->text());
+    q.納期 = Value(cmb納期->text());
+    // An empty amount box holds no value.
+    auto amount = [](NumberBox *box) {
+        return box->text().isEmpty() ? Value() : Value(box->value().toCurrency());
+    };
+    q.消費税 = amount(num消費税);
+    q.税抜計 = amount(num税抜計);
+    q.合計 = amount(num合計);
+    q.見積金額 = amount(num見積金額);
+    for (int i = 0; i < 4; ++i)
+        q.印鑑[i] = Value(txt印鑑[i]->text());
+    q.lines = LineTable(state.WorkDB).read();
+    return q;
+}
+
+void QuotationTab::show(const Quotation &q)
+{
+    if (!q.日付.isNull())
+        dt日付->setValue(q.日付);
+    if (!q.顧客名.isNull())
+        cmb顧客名->setText(q.顧客名.toString());
+    if (!q.顧客情報.isNull())
+        txt顧客情報->setText(q.顧客情報.toString());
+    cmb敬称->setText(q.敬称.toString());
+    if (!q.税区分.isNull())
+        cmb顧客税区分->setText(q.税区分.toString());
+    num消費税->setValue(q.消費税);
+    num税抜計->setValue(q.税抜計);
+    num合計->setValue(q.合計);
+    num見積金額->setValue(q.見積金額);
+    txtメモ->setText(q.メモ.toString());
+    txt件名->setText(q.件名.toString());
+    cmb有効期限->setText(q.有効期限.toString());
+    cmb支払条件->setText(q.支払条件.toString());
+    cmb受渡場所->setText(q.受渡場所.toString());
+    cmb納期->setText(q.納期.toString());
+    for (int i = 0; i < 4; ++i)
+        txt印鑑[i]->setText(q.印鑑[i].toString());
+    LineTable(state.WorkDB).fill(q.lines);
+}
+
+void QuotationTab::openNumber(const QString &number)
+{
+    txtNo->setText(number);
+    leaveNumberBox();
+    Grid明細->setFocus(Qt::OtherFocusReason);
+}
+
+void QuotationTab::showCompany(const QString &name, const QString &info)
+{
+    lbl自社名->setText(name);
+    lbl自社情報->setText(info);
+}
+
+void QuotationTab::setCompanyNameFont(const QString &family)
+{
+    if (family.isEmpty())
+        return;
+    QFont f = lbl自社名->font();
+    f.setFamily(family);
+    lbl自社名->setFont(f);
+}
+
+void QuotationTab::putCustomer(const QString &name, const QString &info)
+{
+    cmb顧客名->setText(name);
+    if (!info.isEmpty())
+        txt顧客情報->setText(info);
+    cmb顧客名->setFocus(Qt::OtherFocusReason);
+}
+
+void QuotationTab::focusCustomer()
+{
+    cmb顧客名->setFocus(Qt::OtherFocusReason);
+}
+
+bool QuotationTab::putProduct(const ProductChoice &product)
+{
+    using namespace LineColumns;
+    DbGrid &grid = *Grid明細;
+    if (!grid.isEOF() && grid.value(小計).toBool()) {
+        ShowMsg(u"その他"_s, u"注意"_s, u"小計行は変更できません。行削除してください。"_s);
+        return false;
+    }
+    if (!grid.isEOF()) {
+        const std::pair<Column, const Value *> cells[] = {
+            {品名, &product.品名},         {単位, &product.単位},     {単価, &product.単価},
+            {ふりがな, &product.ふりがな}, {非課税, &product.非課税}, {商品区分, &product.商品区分}};
+        for (const auto &[col, value] : cells)
+            if (!value->isNull())
+                grid.setValue(col, *value);
+    }
+    grid.setCol(数量);
+    grid.setFocus(Qt::OtherFocusReason);
+    return true;
 }

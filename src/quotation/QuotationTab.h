@@ -1,4 +1,8 @@
 #pragma once
+#include "quotation/model/Quotation.h"
+#include "shell/QuotationEntry.h"
+
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -6,28 +10,58 @@
 #include <optional>
 
 class CommandButton;
-class Recordset;
-class Value;
 class DataControl;
 class DbDropDown;
 class DbGrid;
 class ComboBox;
 class DateBox;
-class KestM;
 class Label;
 class MemoBox;
+class DbError;
 class ModKestM;
 class NumberBox;
 class Panel;
-class QCheckBox;
 class QFrame;
 class QLabel;
 class TextBox;
 
-// The quotation tab: header fields, seal box, line grid and totals, with its button column.
-class QuotationTab : public QWidget {
+// The quotation tab: header fields, seal box, line grid and totals, with its button column. What it
+// needs of the other tabs comes through the callbacks below, which the frame wires.
+class QuotationTab : public QWidget, public QuotationEntry {
 public:
-    QuotationTab(ModKestM &state, KestM &main, QWidget *parent = nullptr);
+    explicit QuotationTab(ModKestM &state, QWidget *parent = nullptr);
+
+    // One-time set-up of the controls from the settings loaded at start-up: the grids' bindings, the date
+    // pattern, the decimals, the tax boxes and the seal box.
+    void FormInit();
+    // The grid columns, once the grids are bound.
+    void setUpGridColumns();
+
+    // What the tab shows, as one value: the header boxes' texts and the hundred lines. Throws DbError when
+    // the lines cannot be read.
+    Quotation current();
+    // Puts a loaded quotation on the cleared tab: a Null field leaves what the clearing set (today's
+    // date, no customer, the default tax category). Throws DbError when the lines cannot be written.
+    using QWidget::show;
+    void show(const Quotation &quotation);
+    // Opens the quotation of that number, as leaving the number box does, and focuses the lines.
+    void openNumber(const QString &number);
+    // The company name and information, as the settings row gives them.
+    void showCompany(const QString &name, const QString &info);
+    void setCompanyNameFont(const QString &family);
+
+    // QuotationEntry: what the master windows put into the quotation.
+    void putCustomer(const QString &name, const QString &info) override;
+    void focusCustomer() override;
+    bool putProduct(const ProductChoice &product) override;
+
+    // Wired by the frame.
+    std::function<QString()> unsavedTaxRounding;     // the settings tab's tax rounding as shown
+    std::function<QString()> unsavedCompanyNameFont; // the settings tab's company-name font as shown
+    std::function<void(int field)> editCompany;      // 0 the company name, 1 its information
+    std::function<void(bool withLists)> cleared;     // the tab is being reset
+    std::function<void(const QStringList &)> customerNamesLoaded;
+    std::function<void(const QString &kind, const QStringList &)> conditionTextsLoaded;
 
     QWidget *editor = nullptr; // the quotation editor panel, left of the button column
 
@@ -70,15 +104,9 @@ public:
     QLabel *lbl税抜計 = nullptr;
     QLabel *Lbl消費税 = nullptr;
 
-    // Busy panel and print selection
+    // Busy panel
     Panel *CnEntryMsg = nullptr;
     QLabel *EntryMsg = nullptr;
-    Panel *Cn印刷選択 = nullptr;
-    ComboBox *cmb用紙選択 = nullptr;
-    QCheckBox *chk日付印刷 = nullptr;
-    CommandButton *cmdプレビュー = nullptr;
-    CommandButton *cmd印刷実行 = nullptr;
-    CommandButton *cmd印刷キャンセル = nullptr;
 
     // Button column
     CommandButton *cmd閉じる = nullptr;
@@ -112,12 +140,12 @@ public:
     void Tenki見積書();
     // Recomputes the totals, the tax and every subtotal line from the work lines.
     void Calc明細();
+    // The tax rounding the totals use: the settings tab's box as it stands, saved or not.
+    QString taxRounding() const;
 
     // Lines are edited in the grid: guards before a value is taken, the rules after, the pick from the
     // product list, the grey subtotal lines, Enter in the amount column, kana input per column.
     void connectLineGrid();
-    // A product name as the product master keys it: without leading and trailing blanks.
-    static QString productKey(const QString &name);
 
     // Line insertion and deletion, subtotal lines (QuotationTab_lines.cpp).
     void InsertLine();
@@ -131,15 +159,10 @@ public:
     // Saves the tab under its number in one transaction with the master registrations and the counter;
     // on success clears the tab, on failure tells why and leaves the tab and the stored data as they were.
     void Entry見積書();
-    // The registrations write through DataDB and throw DbError; the save groups them with the quotation.
-    void AutoEntry顧客マスタ(const QString &name);
-    void AutoEntry商品();
-    void AutoEntry見積条件();
     // Asks, then deletes the stored quotation of the number in one transaction and clears the tab.
     void Delete見積書();
     // Clears the tab and loads the quotation stored under the number box's number, if there is one.
     void Read見積書();
-    bool Read見積書ヘッダ();
     // What leaving the number box does: loads the quotation of that number.
     void leaveNumberBox();
 
@@ -147,15 +170,12 @@ public:
     void lookUpCustomer();
     void lookUpPostalCode();
 
-    // The tax rate is fixed, not a setting.
-    static constexpr double TaxRate = 0.05;
-
 private:
     // The grid and the drop-downs read their tables again.
     void refreshLines();
     void refreshProductList();
     void refreshUnitList();
-    void writeLineAmount(Recordset &line, const Value &amount);
+    void writeLineAmount(std::int64_t bookmark, const Value &amount);
     void connectHeader();
     void connectLineButtons();  // QuotationTab_lines.cpp
     void connectStoreButtons(); // QuotationTab_store.cpp
@@ -164,9 +184,8 @@ private:
     void saveClicked();
     bool refuseUnstorableNumber();
     void saveQuotation();
-    void writeLines(std::int32_t number);
-    void writeHeader(std::int32_t number);
     void loadQuotation();
+    void refuseUnreadable(const DbError &e);
     void stepNumber(int step);
     bool storeBusy = false; // a save, load or delete is running
 
@@ -177,7 +196,8 @@ private:
 
     void buildHeader();
     void buildTotals();
-    void buildPanels();
+    void buildBusyPanel();
+    void bindGrids();
     void buildButtonColumn();
     void buildLineGrid();
     void lineAmountRule(int committedCol);
@@ -192,8 +212,10 @@ private:
     bool lastLineFree();
     LineView lineView();
     void restoreLineView(const LineView &view);
-    bool rebuildLines(const std::function<void(const QString &carried)> &putBack);
+    bool rebuildLines(const std::function<void()> &change);
 
     ModKestM &state;
-    KestM &main;
+    // Display patterns chosen by the set-up; later settings take effect at the next start.
+    QString quantityPattern;
+    QString pricePattern;
 };

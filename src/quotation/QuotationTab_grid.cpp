@@ -9,6 +9,8 @@
 #include "platform/grid/DbDropDown.h"
 #include "platform/grid/DbGrid.h"
 #include "platform/text/ShiftJis.h"
+#include "quotation/model/LineColumns.h"
+#include "quotation/model/QuotationStore.h"
 #include "shell/ModKestM.h"
 #include "shell/Msg.h"
 
@@ -18,18 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum LineColumn {
-    行番号 = 0,
-    品名 = 1,
-    数量 = 2,
-    単位 = 3,
-    単価 = 4,
-    金額 = 5,
-    非課税 = 6,
-    ふりがな = 7,
-    小計 = 8,
-    商品区分 = 9
-};
+using namespace LineColumns;
 
 struct Range {
     double lowest, highest;
@@ -45,17 +36,6 @@ bool outside(const Value &v, Range r)
 }
 
 } // namespace
-
-QString QuotationTab::productKey(const QString &name)
-{
-    // Ordinary blanks only: a full-width space may belong to the name.
-    qsizetype start = 0, end = name.size();
-    while (start < end && name[start] == u' ')
-        ++start;
-    while (end > start && name[end - 1] == u' ')
-        --end;
-    return name.mid(start, end - start);
-}
 
 void QuotationTab::connectLineGrid()
 {
@@ -88,7 +68,7 @@ void QuotationTab::connectLineGrid()
     grid.afterColUpdate = [this, &grid](int col) {
         switch (col) {
         case 品名:
-            state.Fnd品名 = Value(productKey(grid.text(品名)));
+            state.Fnd品名 = Value(QuotationStore::productKey(grid.text(品名)));
             Seek商品();
             grid.setValue(品名, state.Fnd品名);
             grid.setValue(単位, Value(state.Fnd単位));

@@ -7,6 +7,7 @@
 #include "platform/grid/DataControl.h"
 #include "platform/grid/DataCursor.h"
 #include "platform/grid/DbGrid.h"
+#include "quotation/model/LineTable.h"
 #include "shell/ModKestM.h"
 #include "shell/Msg.h"
 
@@ -16,45 +17,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int LastLine = 100;
-
-// Every column of the line table but its number, quoted and joined, so that a moved line carries them all.
-QString carriedColumns(Database &db)
-{
-    QStringList names;
-    for (const ColumnInfo &c : db.columns(u"w明細"_s))
-        if (c.name != u"行番号")
-            names << u"\"%1\""_s.arg(QString(c.name).replace(u'"', u"\"\""_s));
-    return names.join(u", "_s);
-}
-
-// Puts the copied lines first..last back in order, each numbered shift places on.
-void putBack(Database &db, const QString &carried, int first, int last, int shift)
-{
-    if (first > last)
-        return;
-    db.Execute(u"insert into w明細 (行番号, %1) select 行番号 + ?, %1 from w明細ソート "
-               u"where 行番号 between ? and ? order by 行番号"_s.arg(carried),
-               {Value(shift), Value(first), Value(last)});
-}
-
-// What the placement rules look at in a line; a missing line is neither a subtotal nor named.
-struct LineFields {
-    bool subtotal = false;
-    bool blankName = true;
-};
-LineFields lineAt(Database &db, int number)
-{
-    LineFields line;
-    Recordset rs = db.OpenRecordset(u"select 品名, 小計 from w明細 where 行番号 = ?"_s, {Value(number)});
-    if (rs.isEOF())
-        return line;
-    line.subtotal = rs.value(u"小計"_s).toBool();
-    line.blankName = rs.value(u"品名"_s).toString().isEmpty();
-    return line;
-}
-
+constexpr int LastLine = LineTable::LastLine;
 } // namespace
 
 void QuotationTab::connectLineButtons()
@@ -87,13 +50,7 @@ std::optional<int> QuotationTab::currentLine()
 bool QuotationTab::lastLineFree()
 {
     try {
-        return state.WorkDB
-                   .scalar(
-                       u"select count(*) from w明細 where 行番号 >= ? and not (品名 is null and 数量 is null "
-                       u"and 単価 is null and 金額 is null and 非課税 = 0 and 小計 = 0 and 行挿入 = 0)"_s,
-                       {Value(LastLine)})
-                   .toInteger()
-                   .value_or(1) == 0;
+        return LineTable(state.WorkDB).lastLineFree();
     } catch (const DbError &) {
         return false;
     }
@@ -131,21 +88,11 @@ void QuotationTab::restoreLineView(const LineView &view)
     grid.setRow(view.screenRow);
 }
 
-// Copies the lines to w明細ソート and rebuilds w明細 from the copy, all in one transaction, so a failure
-// leaves the lines as they were. putBack adds the lines in their final order, so that a reading without
-// an order sees them by number.
-bool QuotationTab::rebuildLines(const std::function<void(const QString &carried)> &putBack)
+// A rebuild of the lines runs in one transaction, so a failure leaves them as they were.
+bool QuotationTab::rebuildLines(const std::function<void()> &change)
 {
-    Database &db = state.WorkDB;
     try {
-        const QString carried = carriedColumns(db);
-        Transaction tx(db);
-        db.Execute(u"delete from w明細ソート"_s);
-        db.Execute(u"insert into w明細ソート (行番号, %1) select 行番号, %1 from w明細 order by 行番号"_s.arg(
-            carried));
-        db.Execute(u"delete from w明細"_s);
-        putBack(carried);
-        tx.commit();
+        change();
     } catch (const DbError &) {
         return false;
     }
@@ -162,12 +109,7 @@ void QuotationTab::InsertLine()
         ShowMsg(u"行指定"_s, u"余白なし"_s, QString());
         return;
     }
-    Database &db = state.WorkDB;
-    const bool rebuilt = rebuildLines([&](const QString &carried) {
-        putBack(db, carried, 1, *n - 1, 0);
-        db.Execute(u"insert into w明細 (行番号, 行挿入) values (?, ?)"_s, {Value(*n), Value(true)});
-        putBack(db, carried, *n, LastLine - 1, 1);
-    });
+    const bool rebuilt = rebuildLines([&] { LineTable(state.WorkDB).insertBlank(*n); });
     if (!rebuilt)
         return;
     // The cursor goes to the new blank line; from the top the view scrolls only as far as needed to show it.
@@ -182,14 +124,7 @@ void QuotationTab::LineDelete()
     if (!n)
         return;
     const LineView view = lineView();
-    Database &db = state.WorkDB;
-    const bool rebuilt = rebuildLines([&](const QString &carried) {
-        putBack(db, carried, 1, *n - 1, 0);
-        putBack(db, carried, *n + 1, LastLine, -1);
-        const int held = int(db.scalar(u"select count(*) from w明細"_s).toInteger().value_or(0));
-        for (int line = held + 1; line <= LastLine; ++line)
-            db.Execute(u"insert into w明細 (行番号) values (?)"_s, {Value(line)});
-    });
+    const bool rebuilt = rebuildLines([&] { LineTable(state.WorkDB).remove(*n); });
     if (!rebuilt)
         return;
     restoreLineView(view);
@@ -202,19 +137,19 @@ void QuotationTab::Create小計()
     const auto n = currentLine();
     if (!n)
         return;
-    Database &db = state.WorkDB;
+    LineTable table(state.WorkDB);
     QString refusal;
     try {
-        const LineFields before = lineAt(db, *n - 1);
+        const LineTable::LineFields before = table.lineAt(*n - 1);
         if (*n == 1)
             refusal = u"1行目には小計は作成できません。"_s;
-        else if (lineAt(db, *n).subtotal)
+        else if (table.lineAt(*n).subtotal)
             refusal = u"小計行を重ねて計を作成することはできません。"_s;
         else if (before.subtotal)
             refusal = u"小計の次行には小計は作成できません。"_s;
         else if (before.blankName)
             refusal = u"直前行が空白行のとき小計は作成できません。"_s;
-        else if (lineAt(db, *n + 1).subtotal)
+        else if (table.lineAt(*n + 1).subtotal)
             refusal = u"小計の前行には小計は作成できません。"_s;
     } catch (const DbError &) {
         return;
@@ -229,22 +164,7 @@ void QuotationTab::Create小計()
         return;
     }
     const LineView view = lineView();
-    const bool rebuilt = rebuildLines([&](const QString &carried) {
-        // The group runs from the line after the nearest subtotal line above to the line before N.
-        const std::int64_t previous =
-            db.scalar(u"select max(行番号) from w明細ソート where 小計 <> 0 and 行番号 < ?"_s, {Value(*n)})
-                .toInteger()
-                .value_or(0);
-        const Currency sum = Currency::fromRaw(
-            db.scalar(u"select sum(金額) from w明細ソート where 行番号 > ? and 行番号 < ?"_s,
-                      {Value(previous), Value(*n)})
-                .toInteger()
-                .value_or(0));
-        putBack(db, carried, 1, *n - 1, 0);
-        db.Execute(u"insert into w明細 (行番号, 品名, 小計, 金額) values (?, ?, ?, ?)"_s,
-                   {Value(*n), Value(u" 小 計"_s), Value(true), Value(sum)});
-        putBack(db, carried, *n, LastLine - 1, 1);
-    });
+    const bool rebuilt = rebuildLines([&] { table.insertSubtotal(*n); });
     if (!rebuilt)
         return;
     for (int col = 0; col < Grid明細->columnCount(); ++col)

@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/grid/DataControl.h"
 #include "platform/grid/DbGrid.h"
+#include "quotation/model/QuotationStore.h"
 #include "shell/ModKestM.h"
 #include "shell/Msg.h"
 
@@ -71,12 +72,6 @@ QString steppedNumber(double number, int step)
     return text == u"-0" ? u"0"_s : text;
 }
 
-// Empty texts of the box become Null.
-Value textOrNull(const QString &text)
-{
-    return text.isEmpty() ? Value() : Value(text);
-}
-
 // Marks one store operation as running for its lifetime.
 class BusyScope {
 public:
@@ -88,9 +83,6 @@ public:
 private:
     bool &flag;
 };
-
-const QString LineFields[] = {u"品名"_s,   u"数量"_s,     u"単位"_s, u"単価"_s,  u"金額"_s,
-                              u"非課税"_s, u"ふりがな"_s, u"小計"_s, u"行挿入"_s};
 
 } // namespace
 
@@ -171,16 +163,7 @@ void QuotationTab::saveQuotation()
     if (failure.isEmpty()) {
         showBusy(u"登録中です\uFF65\uFF65\uFF65\uFF65"_s);
         try {
-            Transaction tx(state.DataDB);
-            AutoEntry顧客マスタ(customer);
-            AutoEntry商品();
-            AutoEntry見積条件();
-            state.DataDB.Execute(u"delete from 見積書ヘッダ where 伝票番号 = ?"_s, {Value(number)});
-            state.DataDB.Execute(u"delete from 見積書 where 伝票番号 = ?"_s, {Value(number)});
-            writeLines(number);
-            writeHeader(number);
-            Proc管理(u"最大見積書番号"_s, u"Set"_s, QString::number(number));
-            tx.commit();
+            QuotationStore(state).save(number, current());
         } catch (const DbError &e) {
             failure = e.description();
         }
@@ -195,107 +178,6 @@ void QuotationTab::saveQuotation()
     cmb顧客名->setFocus(Qt::OtherFocusReason);
 }
 
-// The editor's lines up to the first one that is neither named nor inserted, numbered from 0.
-void QuotationTab::writeLines(std::int32_t number)
-{
-    const Value customer(cmb顧客名->text());
-    const Value date = dt日付->value();
-    Recordset stored =
-        state.DataDB.OpenRecordset(u"select * from 見積書 where 伝票番号 = ?"_s, {Value(number)});
-    int lineNo = 0;
-    for (Recordset line = state.WorkDB.OpenRecordset(u"select * from w明細 order by 行番号"_s); !line.isEOF();
-         line.MoveNext()) {
-        if (line.value(u"品名"_s).isNull() && !line.value(u"行挿入"_s).toBool())
-            break;
-        stored.AddNew();
-        stored[u"伝票番号"_s] = Value(number);
-        stored[u"顧客名"_s] = customer;
-        stored[u"日付"_s] = date;
-        stored[u"行番号"_s] = Value(lineNo);
-        stored[u"伝票区分"_s] = Value(1);
-        for (const QString &field : LineFields)
-            stored[field] = line.value(field);
-        stored.Update();
-        state.AutoEntryコード(u"単位"_s, line.value(u"単位"_s));
-        ++lineNo;
-    }
-}
-
-void QuotationTab::writeHeader(std::int32_t number)
-{
-    Recordset header =
-        state.DataDB.OpenRecordset(u"select * from 見積書ヘッダ where 伝票番号 = ?"_s, {Value(number)});
-    header.AddNew();
-    header[u"伝票番号"_s] = Value(number);
-    header[u"日付"_s] = dt日付->value();
-    header[u"顧客名"_s] = Value(cmb顧客名->text());
-    header[u"顧客情報"_s] = Value(txt顧客情報->text());
-    header[u"敬称"_s] = Value(cmb敬称->text());
-    header[u"税区分"_s] = Value(cmb顧客税区分->text());
-    header[u"メモ"_s] = textOrNull(txtメモ->text());
-    header[u"件名"_s] = textOrNull(txt件名->text());
-    header[u"有効期限"_s] = textOrNull(cmb有効期限->text());
-    header[u"支払条件"_s] = textOrNull(cmb支払条件->text());
-    header[u"受渡場所"_s] = textOrNull(cmb受渡場所->text());
-    header[u"納期"_s] = textOrNull(cmb納期->text());
-    // An empty amount box leaves its field out of the row.
-    const std::pair<const char16_t *, NumberBox *> amounts[] = {
-        {u"消費税", num消費税}, {u"税抜計", num税抜計}, {u"合計", num合計}, {u"見積金額", num見積金額}};
-    for (const auto &[field, box] : amounts)
-        if (!box->text().isEmpty())
-            header[QString::fromUtf16(field)] = Value(box->value().toCurrency());
-    for (int i = 0; i < 4; ++i)
-        header[u"印鑑%1"_s.arg(i + 1)] = Value(txt印鑑[i]->text());
-    header.Update();
-}
-
-void QuotationTab::AutoEntry顧客マスタ(const QString &name)
-{
-    Recordset rs = state.DataDB.OpenRecordset(u"select * from 顧客マスタ where 顧客名 = ?"_s, {Value(name)});
-    if (rs.isEOF())
-        rs.AddNew();
-    else
-        rs.Edit();
-    rs[u"顧客名"_s] = Value(cmb顧客名->text());
-    rs[u"顧客情報"_s] = Value(txt顧客情報->text());
-    rs[u"敬称"_s] = Value(cmb敬称->text());
-    rs[u"税区分"_s] = Value(cmb顧客税区分->text());
-    rs.Update();
-}
-
-void QuotationTab::AutoEntry商品()
-{
-    for (Recordset line =
-             state.WorkDB.OpenRecordset(u"select * from w明細 where 品名 is not null order by 行番号"_s);
-         !line.isEOF(); line.MoveNext()) {
-        if (line.value(u"小計"_s).toBool() ||
-            (line.value(u"数量"_s).isNull() && line.value(u"単価"_s).isNull()))
-            continue;
-        const QString key = productKey(line.value(u"品名"_s).toString());
-        Recordset product =
-            state.DataDB.OpenRecordset(u"select * from 商品マスタ where 品名 = ?"_s, {Value(key)});
-        if (product.isEOF())
-            product.AddNew();
-        else
-            product.Edit();
-        product[u"品名"_s] = Value(key);
-        for (const QString &field : {u"単位"_s, u"単価"_s, u"非課税"_s, u"ふりがな"_s})
-            product[field] = line.value(field);
-        product.Update();
-    }
-}
-
-void QuotationTab::AutoEntry見積条件()
-{
-    const std::pair<const char16_t *, ComboBox *> conditions[] = {{u"支払条件", cmb支払条件},
-                                                                  {u"納期", cmb納期},
-                                                                  {u"受渡場所", cmb受渡場所},
-                                                                  {u"有効期限", cmb有効期限}};
-    for (const auto &[kind, box] : conditions)
-        if (!box->text().isEmpty())
-            state.AutoEntryコード(QString::fromUtf16(kind), Value(box->text()));
-}
-
 void QuotationTab::Delete見積書()
 {
     if (storeBusy || txtNo->text().isEmpty())
@@ -306,10 +188,7 @@ void QuotationTab::Delete見積書()
     // A text that names no whole number has nothing stored under it.
     if (const auto number = lookupNumber(txtNo->text())) {
         try {
-            Transaction tx(state.DataDB);
-            state.DataDB.Execute(u"delete from 見積書 where 伝票番号 = ?"_s, {Value(*number)});
-            state.DataDB.Execute(u"delete from 見積書ヘッダ where 伝票番号 = ?"_s, {Value(*number)});
-            tx.commit();
+            QuotationStore(state).remove(*number);
         } catch (const DbError &e) {
             ShowMsg(u"その他"_s, u"注意"_s, u"見積書は削除されませんでした。\n"_s + e.description());
             return;
@@ -355,49 +234,32 @@ void QuotationTab::Read見積書()
 
 void QuotationTab::loadQuotation()
 {
+    std::optional<Quotation> stored;
+    if (const auto number = lookupNumber(txtNo->text())) {
+        showBusy(u"読込中です\uFF65\uFF65\uFF65"_s);
+        try {
+            stored = QuotationStore(state).load(*number);
+        } catch (const DbError &e) {
+            // what the tab shows stays, without the number
+            hideBusy();
+            refuseUnreadable(e);
+            return;
+        }
+    }
     Clear見積書(false);
-    showBusy(u"読込中です\uFF65\uFF65\uFF65"_s);
-    if (!Read見積書ヘッダ()) {
+    if (!stored) {
         hideBusy();
         return;
     }
-    Clear明細ワーク();
-
-    // The k-th stored line goes into the k-th work row, whatever its stored number; gaps close up.
-    QList<QList<Value>> lines;
     try {
-        Recordset rs = state.DataDB.OpenRecordset(
-            u"select 品名, 数量, 単位, 単価, 金額, 非課税, ふりがな, 小計, 行挿入 from 見積書 "
-            "where 伝票番号 = ? order by 伝票番号, 伝票区分, 行番号"_s,
-            {Value(*lookupNumber(txtNo->text()))});
-        for (; !rs.isEOF() && lines.size() < 100; rs.MoveNext()) {
-            QList<Value> line;
-            for (const QString &field : LineFields)
-                line << rs.value(field);
-            // A subtotal line shows only its name and amount.
-            if (line[7].toBool())
-                line[1] = line[2] = line[3] = Value();
-            lines << line;
-        }
-    } catch (const DbError &) {
-        // the lines read so far are shown
+        show(*stored);
+    } catch (const DbError &e) {
+        // no half-loaded quotation: the header goes with the lines that could not be written
+        Clear見積書(false);
+        hideBusy();
+        refuseUnreadable(e);
+        return;
     }
-    try {
-        Transaction tx(state.WorkDB);
-        QList<Value> rows;
-        for (Recordset rs = state.WorkDB.OpenRecordset(u"select rowid from w明細 order by 行番号"_s);
-             !rs.isEOF(); rs.MoveNext())
-            rows << rs.value(0);
-        const QString update =
-            u"update w明細 set 品名 = ?, 数量 = ?, 単位 = ?, 単価 = ?, 金額 = ?, 非課税 = ?, "
-            "ふりがな = ?, 小計 = ?, 行挿入 = ? where rowid = ?"_s;
-        for (qsizetype k = 0; k < lines.size() && k < rows.size(); ++k)
-            state.WorkDB.Execute(update, lines[k] + QList<Value>{rows[k]});
-        tx.commit();
-    } catch (const DbError &) {
-        // the grid shows what the work table holds
-    }
-
     state.LinesEdited = false;
     Calc明細();
     for (int col = 0; col < Grid明細->columnCount(); ++col)
@@ -406,40 +268,12 @@ void QuotationTab::loadQuotation()
     hideBusy();
 }
 
-bool QuotationTab::Read見積書ヘッダ()
+// A quotation that cannot be read whole is not shown, and its number is taken off the tab, so that
+// nothing on the tab can be saved over the stored one by mistake.
+void QuotationTab::refuseUnreadable(const DbError &e)
 {
-    const auto number = lookupNumber(txtNo->text());
-    if (!number)
-        return false;
-    try {
-        Recordset rs =
-            state.DataDB.OpenRecordset(u"select * from 見積書ヘッダ where 伝票番号 = ?"_s, {Value(*number)});
-        if (rs.isEOF())
-            return false;
-        // Null leaves what the clearing set: today's date, no customer, the default tax category.
-        if (const Value v = rs.value(u"日付"_s); !v.isNull())
-            dt日付->setValue(v);
-        if (const Value v = rs.value(u"顧客名"_s); !v.isNull())
-            cmb顧客名->setText(v.toString());
-        if (const Value v = rs.value(u"顧客情報"_s); !v.isNull())
-            txt顧客情報->setText(v.toString());
-        cmb敬称->setText(rs.value(u"敬称"_s).toString());
-        if (const Value v = rs.value(u"税区分"_s); !v.isNull())
-            cmb顧客税区分->setText(v.toString());
-        num消費税->setValue(rs.value(u"消費税"_s));
-        num税抜計->setValue(rs.value(u"税抜計"_s));
-        num合計->setValue(rs.value(u"合計"_s));
-        num見積金額->setValue(rs.value(u"見積金額"_s));
-        txtメモ->setText(rs.value(u"メモ"_s).toString());
-        txt件名->setText(rs.value(u"件名"_s).toString());
-        cmb有効期限->setText(rs.value(u"有効期限"_s).toString());
-        cmb支払条件->setText(rs.value(u"支払条件"_s).toString());
-        cmb受渡場所->setText(rs.value(u"受渡場所"_s).toString());
-        cmb納期->setText(rs.value(u"納期"_s).toString());
-        for (int i = 0; i < 4; ++i)
-            txt印鑑[i]->setText(rs.value(u"印鑑%1"_s.arg(i + 1)).toString());
-    } catch (const DbError &) {
-        return false;
-    }
-    return true;
+    const QString number = txtNo->text();
+    txtNo->setText(QString());
+    ShowMsg(u"その他"_s, u"注意"_s, u"見積書 %1 を読み込めませんでした。\n"_s.arg(number) + e.description());
+    txtNo->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,6 @@
 #include "Hint.h"
 
+#include "HintStore.h"
 #include "ModKestM.h"
 #include "Msg.h"
 #include "platform/controls/CommandButton.h"
@@ -85,11 +86,8 @@ void Hint::ReadHint()
     if (!hasKey())
         return;
     try {
-        state.SqlText = u"select Contents from BrinHint where FormName = ? and CtlName = ?"_s;
-        Recordset rs = state.WorkDB.OpenRecordset(state.SqlText,
-                                                  {Value(lblFormName->text()), Value(lblCtlName->text())});
-        if (!rs.isEOF() && !rs.value(u"Contents"_s).isNull())
-            txtContents->setText(rs.value(u"Contents"_s).toString());
+        if (const auto text = HintStore(state.WorkDB).read(lblFormName->text(), lblCtlName->text()))
+            txtContents->setText(*text);
     } catch (const DbError &) {
         // an unreadable hint leaves the box as it is
     }
@@ -99,23 +97,15 @@ void Hint::EntryHint()
 {
     if (!hasKey())
         return;
-    const QList<Value> key{Value(lblFormName->text()), Value(lblCtlName->text())};
-    // Delete and add together: a failing add keeps the earlier hint.
-    Transaction tx(state.WorkDB);
-    state.SqlText = u"delete from BrinHint where FormName = ? and CtlName = ?"_s;
-    state.WorkDB.Execute(state.SqlText, key);
-    state.SqlText = u"insert into BrinHint (FormName, CtlName, FormTitle, Contents) values (?, ?, ?, ?)"_s;
-    state.WorkDB.Execute(state.SqlText,
-                         key + QList<Value>{Value(lblFormTitle->text()), Value(txtContents->text())});
-    tx.commit();
+    HintStore(state.WorkDB)
+        .write(lblFormName->text(), lblCtlName->text(), lblFormTitle->text(), txtContents->text());
 }
 
 void Hint::Deleteヒント()
 {
     if (!hasKey())
         return;
-    state.SqlText = u"delete from BrinHint where FormName = ? and CtlName = ?"_s;
-    state.WorkDB.Execute(state.SqlText, {Value(lblFormName->text()), Value(lblCtlName->text())});
+    HintStore(state.WorkDB).remove(lblFormName->text(), lblCtlName->text());
     txtContents->setText(QString());
 }
 

@@ -101,9 +101,14 @@ Currency ModKestM::Calc端数(double &amount, const QString &mode)
 
 QString ModKestM::Edit郵便番号(const QString &code)
 {
-    if (code.isEmpty() || code.contains(u'-') || code.size() != 7)
+    // Characters, not UTF-16 units: a character outside the BMP counts once and is never split.
+    if (code.isEmpty() || code.contains(u'-'))
         return code;
-    return code.left(3) + u'-' + code.right(4);
+    const QList<uint> characters = code.toUcs4();
+    if (characters.size() != 7)
+        return code;
+    return QString::fromUcs4(characters.constData(), 3) + u'-' +
+           QString::fromUcs4(characters.constData() + 3, 4);
 }
 
 void ModKestM::SetIME(QWidget *window, int open)

@@ -1,17 +1,19 @@
 #pragma once
+#include "PrintState.h"
+#include "Settings.h"
 #include "platform/db/Database.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Value.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
 
 class QWidget;
 
-// Program-wide state shared by every window and report, with the module's shared routines.
-// One object per run; tests build one on a temporary data folder.
-class ModKestM {
+// Program-wide state shared by every window and report, with the module's shared routines: the paths
+// and connections, the settings values (Cfg…, copied from the settings row), the print state (Prn…) and
+// the hint context. One object per run; tests build one on a temporary data folder.
+class ModKestM : public Settings, public PrintState {
 public:
     // Program constants: the version and its date, shown in captions and written as schema stamps.
     static inline const QString Version = QStringLiteral("2.50");
@@ -31,22 +33,6 @@ public:
     void OpenDatabases();
     void CloseDatabases();
 
-    // Copies of the settings row.
-    QString Cfg自社名;
-    QString Cfg自社情報;
-    QString Cfg年号;
-    QString Cfg税区分;
-    QString Cfg行端数;
-    QString Cfg印刷用紙;
-    QString Cfg小数;
-    bool Cfg税計算 = false;
-    QString Cfg顧客リンクアプリ;
-    QString Cfg顧客リンクパス;
-    QString Cfg商品リンクアプリ;
-    QString Cfg商品リンクパス;
-    QString Cfg商品表示順;
-    Value Cfg履歴表示順; // text or Null
-
     // Lookup values of the quotation tab.
     Value Fnd顧客名;
     Value Fnd顧客情報;
@@ -63,19 +49,10 @@ public:
     QString HintCtlName;
     QString HintFormTitle;
 
-    // Print state: the header being printed, its filled lines and the layout cache.
-    Value PrnNo, Prn日付, Prn顧客名, Prn顧客情報, Prn自社情報, Prn税抜計, Prn消費税, Prn見積金額, Prn件名,
-        Prn有効期限, Prn支払条件, Prn受渡場所, Prn納期, Prnメモ, Prn敬称, Prn税区分;
-    std::int16_t PrnLineNum = 0;
-    Value PrnFormNo;
-    std::array<std::array<Value, 100>, 20> PrnFormData;
-
     // Quotation editor: the lines were edited since the last load.
     bool LinesEdited = false;
     // The grid style that paints subtotal lines light grey.
     QString SyokeiLineStyle;
-
-    QString SqlText;
 
     // Tenths of a millimetre to twips (any mode but "m") or back ("m"), to the nearest whole number,
     // halves to even; 0 for a value that is not a number or a result beyond 32 bits.
@@ -87,7 +64,8 @@ public:
     // Rounds to whole yen by "切り捨て", "四捨五入" or anything else rounding away from zero; 0 for an
     // amount beyond ±9,999,999,999.99. The amount keeps its adjusted value.
     static Currency Calc端数(double &amount, const QString &mode);
-    // "1234567" becomes "123-4567"; any other text comes back unchanged.
+    // Seven characters without "-" become the first three, "-" and the last four ("1234567" gives
+    // "123-4567"); any other text comes back unchanged.
     static QString Edit郵便番号(const QString &code);
     // Opens (1) or closes (0) the input method of a window.
     static void SetIME(QWidget *window, int open);

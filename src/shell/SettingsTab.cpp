@@ -1,21 +1,19 @@
 #include "SettingsTab.h"
 
-#include "KestM.h"
 #include "ModApi.h"
 #include "ModKestM.h"
 #include "Msg.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
+#include "platform/controls/FontFamilies.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MemoBox.h"
 #include "platform/controls/TextBox.h"
 #include "platform/controls/TwipsGeometry.h"
 #include "platform/db/DbError.h"
-#include "quotation/QuotationTab.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -23,8 +21,7 @@
 
 using namespace Qt::StringLiterals;
 
-SettingsTab::SettingsTab(ModKestM &state, KestM &main, QWidget *parent)
-    : QWidget(parent), state(state), main(main)
+SettingsTab::SettingsTab(ModKestM &state, QWidget *parent) : QWidget(parent), state(state)
 {
     buildSettings();
     buildLinks();
@@ -165,15 +162,6 @@ const QStringList customerApps{u"BrinK顧客管理"_s,         u"BrinKⅡ顧客�
 const QStringList productApps{u"Kest請求書"_s, u"BrinZ販売仕入在庫管理"_s, u"BrinS販売・仕入管理"_s,
                               QString()};
 
-// Each step of the settings procedures stands on its own: one that fails is skipped, silently.
-template <typename Step> void attempt(Step &&step)
-{
-    try {
-        step();
-    } catch (const DbError &) {
-    }
-}
-
 void refill(ComboBox *box, const QStringList &items, const QString &text)
 {
     box->clear();
@@ -181,30 +169,21 @@ void refill(ComboBox *box, const QStringList &items, const QString &text)
     box->setText(text);
 }
 
-// The box's text, or the fallback for an empty box.
-Value orDefault(const QString &text, const Value &fallback)
-{
-    return text.isEmpty() ? fallback : Value(text);
-}
-
 } // namespace
 
 void SettingsTab::connectEvents()
 {
     connect(cmd設定登録, &QPushButton::clicked, this, [this] {
-        Entry設定();
-        // Always: after a declined save the tab shows the stored row again.
-        Read設定();
+        // A declined or done save shows the stored row again; a failed one keeps what was typed.
+        if (Entry設定() != SaveOutcome::Failed)
+            Read設定();
     });
     connect(cmd設定クリア, &QPushButton::clicked, this, [this] { Clear設定(); });
 
     connect(cmb自社名フォント, &ComboBox::focusLost, this, [this] {
         const QString name = cmb自社名フォント->text();
-        if (name.isEmpty())
-            return;
-        QFont font = main.quotationTab->lbl自社名->font();
-        font.setFamily(name);
-        main.quotationTab->lbl自社名->setFont(font);
+        if (!name.isEmpty() && companyNameFontChosen)
+            companyNameFontChosen(name);
     });
 
     connect(cmb顧客リンクアプリ, &ComboBox::picked, this,
@@ -251,7 +230,7 @@ void SettingsTab::chooseLinkPath(bool customer)
     param.filterIndex = 1;
     // No drive letters here: the dialog starts in the user's home folder whatever the path box holds.
     param.initialFolder = QDir::homePath();
-    if (OpenFileDlg(&main, param) != 0)
+    if (OpenFileDlg(window(), param) != 0)
         path->setText(param.path);
 }
 
@@ -291,120 +270,98 @@ void SettingsTab::Clear設定()
     // In the order the font database delivers them, unsorted.
     cmb自社名フォント->clear();
     cmb自社名フォント->setText(QString());
-    cmb自社名フォント->addItems(QFontDatabase::families());
+    cmb自社名フォント->addItems(FontFamilies::installed());
 }
 
 void SettingsTab::Read設定()
 {
+    std::optional<Settings> row;
     try {
-        Recordset rs = state.DataDB.OpenRecordset(u"select * from 自社情報"_s);
-        if (rs.isEOF()) {
-            rs.Close();
-            return;
-        }
-        // A text column: the stored text, or the fallback for Null, into the box and its Cfg value.
-        auto text = [&](const QString &column, const QString &fallback, auto &&apply) {
-            attempt([&] {
-                const Value v = rs.value(column);
-                apply(v.isNull() ? fallback : v.toString());
-            });
-        };
-        auto intoBox = [](ComboBox *box, QString *cfg = nullptr) {
-            return [box, cfg](const QString &t) {
-                box->setText(t);
-                if (cfg)
-                    *cfg = t;
-            };
-        };
-        // A stored size of 0 counts as Null.
-        auto size = [&](const QString &column, ComboBox *box, const QString &fallback) {
-            attempt([&] {
-                const std::int64_t n = rs.value(column).toInteger().value_or(0);
-                box->setText(n == 0 ? fallback : QString::number(n));
-            });
-        };
-
-        text(u"自社名"_s, QString(), [&](const QString &t) {
-            txt自社名->setText(t);
-            state.Cfg自社名 = t;
-        });
-        text(u"自社情報"_s, QString(), [&](const QString &t) {
-            txt自社情報->setText(t);
-            state.Cfg自社情報 = t;
-        });
-        text(u"年号"_s, u"和暦"_s, intoBox(cmb年号, &state.Cfg年号));
-        text(u"税端数"_s, u"四捨五入"_s, intoBox(cmb税端数));
-        text(u"税区分"_s, u"外税"_s, intoBox(cmb税区分, &state.Cfg税区分));
-        text(u"印刷用紙"_s, u"A4白紙"_s, intoBox(cmb印刷用紙, &state.Cfg印刷用紙));
-        text(u"小数"_s, u"使用しない"_s, intoBox(cmb小数, &state.Cfg小数));
-        // A Null line rounding shows the rounding it stands for, as every other list does.
-        text(u"行端数"_s, u"四捨五入"_s, intoBox(cmb行端数, &state.Cfg行端数));
-        text(u"顧客リンクアプリ"_s, QString(), intoBox(cmb顧客リンクアプリ, &state.Cfg顧客リンクアプリ));
-        text(u"顧客リンクパス"_s, QString(), [&](const QString &t) {
-            txt顧客リンクパス->setText(t);
-            state.Cfg顧客リンクパス = t;
-        });
-        text(u"商品リンクアプリ"_s, QString(), intoBox(cmb商品リンクアプリ, &state.Cfg商品リンクアプリ));
-        text(u"商品リンクパス"_s, QString(), [&](const QString &t) {
-            txt商品リンクパス->setText(t);
-            state.Cfg商品リンクパス = t;
-        });
-        attempt([&] {
-            const Value v = rs.value(u"税計算"_s);
-            const bool on = v.isNull() || v.toBool();
-            chk税計算->setChecked(on);
-            state.Cfg税計算 = on;
-        });
-        main.quotationTab->lbl自社名->setText(state.Cfg自社名);
-        main.quotationTab->lbl自社情報->setText(state.Cfg自社情報);
-        text(u"商品表示順"_s, u"品名順"_s, intoBox(cmb商品表示順, &state.Cfg商品表示順));
-        size(u"自社名サイズ"_s, cmb自社名サイズ, u"12"_s);
-        size(u"自社情報サイズ"_s, cmb自社情報サイズ, u"10"_s);
-        text(u"自社名フォント"_s, QString(), intoBox(cmb自社名フォント));
-        attempt([&] {
-            const Value v = rs.value(u"履歴表示順"_s);
-            Cmb履歴表示順DF->setText(v.isNull() ? u"番号降順"_s : v.toString());
-            state.Cfg履歴表示順 = v.isNull() ? Value() : Value(v.toString());
-        });
-        rs.Close();
-    } catch (const DbError &) {
-        // no settings table: nothing is loaded
+        row = SettingsStore::read(state.DataDB, shown());
+    } catch (const DbError &e) {
+        ShowMsg(u"その他"_s, u"注意"_s, u"設定を読み込めませんでした。\n"_s + e.description());
+        return;
     }
+    if (!row)
+        return;
+    show(*row);
+    static_cast<Settings &>(state) = *row;
+    if (loaded)
+        loaded();
 }
 
-void SettingsTab::Entry設定()
+SettingsTab::SaveOutcome SettingsTab::Entry設定()
 {
     if (!ShowMsg(u"登録"_s, u"確認"_s, u"設定"_s))
-        return;
+        return SaveOutcome::Declined;
     try {
-        Recordset rs = state.DataDB.OpenRecordset(u"select * from 自社情報"_s);
-        if (rs.isEOF())
-            rs.AddNew();
-        else
-            rs.Edit();
-        // A column that cannot take its value keeps the stored one; the others are still written.
-        auto put = [&](const QString &column, const Value &v) { attempt([&] { rs[column] = v; }); };
-        put(u"自社名"_s, Value(txt自社名->text()));
-        put(u"自社情報"_s, Value(txt自社情報->text()));
-        put(u"年号"_s, orDefault(cmb年号->text(), Value(u"和暦"_s)));
-        put(u"税端数"_s, orDefault(cmb税端数->text(), Value(u"四捨五入"_s)));
-        put(u"税区分"_s, orDefault(cmb税区分->text(), Value(u"外税"_s)));
-        put(u"印刷用紙"_s, orDefault(cmb印刷用紙->text(), Value(u"A4白紙"_s)));
-        put(u"税計算"_s, Value(chk税計算->isChecked()));
-        put(u"小数"_s, orDefault(cmb小数->text(), Value(u"使用しない"_s)));
-        put(u"行端数"_s, orDefault(cmb行端数->text(), Value(u"四捨五入"_s)));
-        put(u"顧客リンクアプリ"_s, orDefault(cmb顧客リンクアプリ->text(), Value()));
-        put(u"顧客リンクパス"_s, orDefault(txt顧客リンクパス->text(), Value()));
-        put(u"商品リンクアプリ"_s, orDefault(cmb商品リンクアプリ->text(), Value()));
-        put(u"商品リンクパス"_s, orDefault(txt商品リンクパス->text(), Value()));
-        put(u"商品表示順"_s, orDefault(cmb商品表示順->text(), Value(u"品名順"_s)));
-        put(u"自社名サイズ"_s, orDefault(cmb自社名サイズ->text(), Value(12)));
-        put(u"自社情報サイズ"_s, orDefault(cmb自社情報サイズ->text(), Value(10)));
-        put(u"自社名フォント"_s, Value(cmb自社名フォント->text()));
-        put(u"履歴表示順"_s, orDefault(Cmb履歴表示順DF->text(), Value(u"番号降順"_s)));
-        rs.Update();
-        rs.Close();
-    } catch (const DbError &) {
-        // the row could not be stored; like the rest of this tab, silently
+        SettingsStore::write(state.DataDB, shown());
+    } catch (const DbError &e) {
+        ShowMsg(u"その他"_s, u"注意"_s, u"設定は登録されませんでした。\n"_s + e.description());
+        return SaveOutcome::Failed;
     }
+    return SaveOutcome::Saved;
+}
+
+Settings SettingsTab::shown() const
+{
+    Settings s;
+    s.Cfg自社名 = txt自社名->text();
+    s.Cfg自社情報 = txt自社情報->text();
+    s.Cfg年号 = cmb年号->text();
+    s.Cfg税端数 = cmb税端数->text();
+    s.Cfg税区分 = cmb税区分->text();
+    s.Cfg印刷用紙 = cmb印刷用紙->text();
+    s.Cfg小数 = cmb小数->text();
+    s.Cfg行端数 = cmb行端数->text();
+    s.Cfg税計算 = chk税計算->isChecked();
+    s.Cfg顧客リンクアプリ = cmb顧客リンクアプリ->text();
+    s.Cfg顧客リンクパス = txt顧客リンクパス->text();
+    s.Cfg商品リンクアプリ = cmb商品リンクアプリ->text();
+    s.Cfg商品リンクパス = txt商品リンクパス->text();
+    s.Cfg商品表示順 = cmb商品表示順->text();
+    s.Cfg自社名サイズ = cmb自社名サイズ->text();
+    s.Cfg自社情報サイズ = cmb自社情報サイズ->text();
+    s.Cfg自社名フォント = cmb自社名フォント->text();
+    const QString order = Cmb履歴表示順DF->text();
+    s.Cfg履歴表示順 = order.isEmpty() ? Value() : Value(order);
+    return s;
+}
+
+void SettingsTab::show(const Settings &s)
+{
+    txt自社名->setText(s.Cfg自社名);
+    txt自社情報->setText(s.Cfg自社情報);
+    cmb年号->setText(s.Cfg年号);
+    cmb税端数->setText(s.Cfg税端数);
+    cmb税区分->setText(s.Cfg税区分);
+    cmb印刷用紙->setText(s.Cfg印刷用紙);
+    cmb小数->setText(s.Cfg小数);
+    cmb行端数->setText(s.Cfg行端数);
+    chk税計算->setChecked(s.Cfg税計算);
+    cmb顧客リンクアプリ->setText(s.Cfg顧客リンクアプリ);
+    txt顧客リンクパス->setText(s.Cfg顧客リンクパス);
+    cmb商品リンクアプリ->setText(s.Cfg商品リンクアプリ);
+    txt商品リンクパス->setText(s.Cfg商品リンクパス);
+    cmb商品表示順->setText(s.Cfg商品表示順);
+    cmb自社名サイズ->setText(s.Cfg自社名サイズ);
+    cmb自社情報サイズ->setText(s.Cfg自社情報サイズ);
+    cmb自社名フォント->setText(s.Cfg自社名フォント);
+    Cmb履歴表示順DF->setText(s.Cfg履歴表示順.isNull() ? u"番号降順"_s : s.Cfg履歴表示順.toString());
+}
+
+void SettingsTab::FormInit()
+{
+    LblVersion->setText(u"Ver "_s + ModKestM::Version + u" LastUpdate "_s + ModKestM::LastUpdate);
+
+    Cmb履歴表示順DF->clear();
+    Cmb履歴表示順DF->addItems(
+        {u"伝票番号降順"_s, u"伝票番号昇順"_s, u"日付降順"_s, u"日付昇順"_s, u"顧客名順"_s});
+    Cmb履歴表示順DF->setText(state.Cfg履歴表示順.isNull() ? u"番号降順"_s : state.Cfg履歴表示順.toString());
+
+    // The product order keeps what the settings row loaded into it.
+    const QString productOrder = cmb商品表示順->text();
+    cmb商品表示順->clear();
+    cmb商品表示順->addItems({u"品名順"_s, u"ふりがな順"_s});
+    cmb商品表示順->setText(productOrder);
 }

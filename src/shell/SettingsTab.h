@@ -1,9 +1,11 @@
 #pragma once
+#include "Settings.h"
+
 #include <QWidget>
+#include <functional>
 
 class CommandButton;
 class ComboBox;
-class KestM;
 class MemoBox;
 class ModKestM;
 class QCheckBox;
@@ -14,14 +16,30 @@ class TextBox;
 // The settings tab: the settings row, the layout buttons and the maintenance buttons.
 class SettingsTab : public QWidget {
 public:
-    SettingsTab(ModKestM &state, KestM &main, QWidget *parent = nullptr);
+    explicit SettingsTab(ModKestM &state, QWidget *parent = nullptr);
+
+    // One-time set-up from the settings loaded at start-up: the version line and the order lists.
+    void FormInit();
 
     // Fills the fixed lists, puts every control to its default and resets six of the Cfg values.
     void Clear設定();
-    // Loads the settings row into the controls, the Cfg values and the quotation tab's company labels.
+    // Loads the settings row into the controls and the Cfg values; a row that cannot be read is
+    // reported and nothing is loaded.
     void Read設定();
-    // Asks, then saves the controls into the settings row.
-    void Entry設定();
+    enum class SaveOutcome { Declined, Saved, Failed };
+    // Asks, then saves the controls into the settings row; a failed save is reported and the controls
+    // keep what was typed.
+    SaveOutcome Entry設定();
+
+    // What the controls show, as one value, and the other way round.
+    Settings shown() const;
+    void show(const Settings &settings);
+    using QWidget::show;
+
+    // Wired by the frame: the settings were loaded into the Cfg values; the company-name font box was
+    // left with a font named in it.
+    std::function<void()> loaded;
+    std::function<void(const QString &family)> companyNameFontChosen;
 
     TextBox *txt自社名 = nullptr;
     MemoBox *txt自社情報 = nullptr;
@@ -71,5 +89,4 @@ private:
     void chooseLinkPath(bool customer);
 
     ModKestM &state;
-    KestM &main;
 };

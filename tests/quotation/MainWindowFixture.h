@@ -1,8 +1,9 @@
 #pragma once
+#include "app/KestM.h"
+#include "app/Main.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
-#include "shell/KestM.h"
-#include "shell/Main.h"
+#include "shell/Fonts.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
 #include "shell/WindowSet.h"
@@ -20,6 +21,7 @@ struct MainWindowFixture {
 
     explicit MainWindowFixture(const QString &folder = QStringLiteral("data")) : dir(folder)
     {
+        installProgramFont();
         main = OpenMainWindow(state, windows, dir.path());
         if (main) {
             // Focus moves only inside the active window.

@@ -1,6 +1,8 @@
 // Saves quotations through the real quotation tab in a loop until it is killed, printing "number version"
 // after each save. Arguments: the data folder and the first version.
 #include "SaveRounds.h"
+#include "app/KestM.h"
+#include "app/Main.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DateBox.h"
 #include "platform/controls/TextBox.h"
@@ -8,8 +10,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/DbGrid.h"
 #include "quotation/QuotationTab.h"
-#include "shell/KestM.h"
-#include "shell/Main.h"
+#include "shell/Fonts.h"
 #include "shell/ModKestM.h"
 #include "shell/WindowSet.h"
 
@@ -49,6 +50,7 @@ void fill(QuotationTab &q, ModKestM &state, int version)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    installProgramFont();
     if (argc != 3) {
         std::fprintf(stderr, "usage: savechild <data folder> <first version>\n");
         return 2;

@@ -470,6 +470,41 @@ private Q_SLOTS:
         QCOMPARE(markOf(f.state, 4), Value(true));
     }
 
+    // A list that cannot be read says so; it does not show "0 件", which would say that none is stored.
+    void failedListIsTold_data()
+    {
+        QTest::addColumn<bool>("bySearch");
+        QTest::newRow("by the filters") << false;
+        QTest::newRow("by the search panel") << true;
+    }
+    void failedListIsTold()
+    {
+        QFETCH(bool, bySearch);
+        MainWindowFixture f;
+        HistoryTab &h = f.history();
+        store(f.state);
+        showHistory(f);
+        h.cmd読込->click();
+        QVERIFY(!h.num登録件数->text().isEmpty());
+        Database &db = f.state.DataDB;
+        db.Execute(u"alter table 見積書ヘッダ rename to 見積書ヘッダ_saved"_s);
+        db.Execute(
+            u"create view 見積書ヘッダ as select 伝票番号, 日付, 顧客名 || abs(-9223372036854775807 - 1) "
+            "as 顧客名, 件名, 受渡場所, 支払条件, 有効期限, 納期 from 見積書ヘッダ_saved"_s);
+        DialogScript dialogs;
+        dialogs.expect(MessageAnswer::Ok);
+        if (bySearch)
+            h.cmd検索実行->click();
+        else
+            h.cmd読込->click();
+        QCOMPARE(dialogs.asked().size(), 1);
+        QCOMPARE(dialogs.asked()[0].caption, u"注意"_s);
+        QVERIFY(dialogs.asked()[0].text.startsWith(u"見積書の一覧を読み込めませんでした。"_s));
+        QVERIFY(h.num登録件数->text().isEmpty());
+        QVERIFY(listed(h).isEmpty());
+        QVERIFY(h.CnRirekiMsg->isHidden());
+    }
+
     void openingFromTheList_data()
     {
         QTest::addColumn<bool>("byButton");

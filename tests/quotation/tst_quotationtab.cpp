@@ -7,6 +7,7 @@
 #include "platform/controls/TextBox.h"
 #include "platform/grid/DbDropDown.h"
 #include "platform/grid/DbGrid.h"
+#include "support/DialogScript.h"
 
 #include <QTabWidget>
 #include <QTableView>
@@ -316,6 +317,46 @@ private Q_SLOTS:
         QTest::mouseDClick(q.lbl自社名, Qt::LeftButton);
         QCOMPARE(f.main->SSTab1->currentIndex(), 2);
         QTRY_VERIFY(f.settings().txt自社名->hasFocus());
+    }
+
+    // What a master window puts into the quotation, through the shell's entry interface.
+    void entryFromTheMasters()
+    {
+        MainWindowFixture f;
+        QuotationTab &q = f.quotation();
+        QuotationEntry &entry = q;
+        q.txt顧客情報->setText(u"前の情報"_s);
+        entry.putCustomer(u"山田商店"_s, QString());
+        QCOMPARE(q.cmb顧客名->text(), u"山田商店"_s);
+        QCOMPARE(q.txt顧客情報->text(), u"前の情報"_s); // an empty information leaves the box
+        QTRY_VERIFY(q.cmb顧客名->hasFocus());
+        entry.putCustomer(u"青木"_s, u"仙台"_s);
+        QCOMPARE(q.txt顧客情報->text(), u"仙台"_s);
+
+        DbGrid &grid = *q.Grid明細;
+        grid.setFocus(Qt::OtherFocusReason);
+        grid.setCol(1);
+        ProductChoice product{Value(u"ボルト"_s), Value(u"本"_s),   Value(Currency::fromYen(30)),
+                              Value(true),        Value(u"ﾎﾞﾙﾄ"_s), Value()};
+        QVERIFY(entry.putProduct(product));
+        QCOMPARE(grid.Col(), 2);
+        QVERIFY(grid.hasFocus() || grid.isAncestorOf(QApplication::focusWidget()));
+        grid.Update();
+        QCOMPARE(f.state.WorkDB.scalar(
+                     u"select 品名 || '/' || 単位 || '/' || 単価 || '/' || 非課税 || '/' || ふりがな "
+                     "from w明細 where 行番号 = 1"_s),
+                 Value(u"ボルト/本/300000/1/ﾎﾞﾙﾄ"_s));
+
+        // A subtotal line takes nothing and says why.
+        f.state.WorkDB.Execute(u"update w明細 set 品名 = ' 小 計', 小計 = 1 where 行番号 = 2"_s);
+        grid.Refresh();
+        grid.MoveNext();
+        DialogScript d;
+        d.expect(MessageAnswer::Ok);
+        QVERIFY(!entry.putProduct(product));
+        QCOMPARE(d.asked().size(), 1);
+        QCOMPARE(d.asked()[0].text, u"小計行は変更できません。行削除してください。"_s);
+        QCOMPARE(f.state.WorkDB.scalar(u"select 品名 from w明細 where 行番号 = 2"_s), Value(u" 小 計"_s));
     }
 };
 

@@ -542,6 +542,46 @@ private Q_SLOTS:
         QCOMPARE(f.state.WorkDB.scalar(u"select count(*) from w明細 where 品名 is not null"_s), Value(0));
     }
 
+    // A quotation whose lines cannot be read is not shown with none: the clerk is told, and nothing on the
+    // tab can be saved over it.
+    void unreadableQuotationIsToldAndNotLoaded()
+    {
+        MainWindowFixture f;
+        QuotationTab &q = f.quotation();
+        DialogScript d;
+        fillHeader(q, u"3"_s, u"山田商店"_s);
+        putLines(f, {product(u"a"_s, 1, u"本"_s, 1), product(u"b"_s, 1, u"本"_s, 2),
+                     product(u"c"_s, 1, u"本"_s, 3)});
+        save(f, d);
+        Database &db = f.state.DataDB;
+        // The lines' table replaced by a view whose rows fail when they are read.
+        db.Execute(u"alter table 見積書 rename to 見積書_saved"_s);
+        db.Execute(u"create view 見積書 as select 伝票番号, 顧客名, 日付, 行番号, 伝票区分, "
+                   "品名 || abs(-9223372036854775807 - 1) as 品名, 数量, 単位, 単価, 金額, 非課税, ふりがな, "
+                   "小計, 行挿入 "
+                   "from 見積書_saved"_s);
+        q.cmb顧客名->setText(u"入力中"_s);
+        const QStringList typed = tabShows(f, false);
+
+        d.expect(MessageAnswer::Ok);
+        leaveNumber(q, u"3"_s);
+        QCOMPARE(d.asked().size(), 3);
+        QCOMPARE(d.asked()[2].caption, u"注意"_s);
+        QVERIFY(d.asked()[2].text.startsWith(u"見積書 3 を読み込めませんでした。"_s));
+        QVERIFY(d.asked()[2].text.contains(u"overflow"_s));
+        // nothing half-loaded: the tab keeps what it showed, without the number
+        QVERIFY(q.txtNo->text().isEmpty());
+        QCOMPARE(tabShows(f, false), typed);
+
+        // 登録 cannot replace the stored quotation
+        d.expect(MessageAnswer::Ok);
+        q.cmd登録->click();
+        QCOMPARE(d.asked().size(), 4);
+        QCOMPARE(d.asked()[3].text, u"入力必須項目が空白です。"_s);
+        QCOMPARE(db.scalar(u"select count(*) from 見積書_saved where 伝票番号 = 3"_s), Value(3));
+        QCOMPARE(d.unexpected(), 0);
+    }
+
     void numbersAreTakenAndStepped_data()
     {
         QTest::addColumn<QString>("typed");

@@ -1,3 +1,5 @@
+#include "app/KestM.h"
+#include "app/Main.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/DateBox.h"
@@ -8,10 +10,10 @@
 #include "platform/grid/DbGrid.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/types/Twips.h"
+#include "printing/PrintPanel.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
-#include "shell/KestM.h"
-#include "shell/Main.h"
+#include "shell/Fonts.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
 #include "shell/WindowSet.h"
@@ -46,6 +48,7 @@ class FormInitTest : public QObject {
     };
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void datesByTheEraSetting_data()
     {
         QTest::addColumn<Value>("era");
@@ -179,8 +182,9 @@ private Q_SLOTS:
         QCOMPARE(s.main->settingsTab->cmb商品表示順->text(), u"ふりがな順"_s);
         QCOMPARE(s.main->settingsTab->cmb商品表示順->count(), 2);
         QuotationTab &q = *s.main->quotationTab;
-        QCOMPARE(q.Cn印刷選択->y(), twipsToPixels(3660));
-        QVERIFY(!q.Cn印刷選択->isVisible());
+        const Panel *printPanel = s.main->printPanel->Cn印刷選択;
+        QCOMPARE(printPanel->y(), twipsToPixels(3660));
+        QVERIFY(!printPanel->isVisible());
         QVERIFY(!s.main->historyTab->Cn検索条件設定->isVisible());
         QCOMPARE(s.main->historyTab->Cn検索条件設定->pos(), QPoint(twipsToPixels(1680), twipsToPixels(2400)));
         const int lefts[] = {7900, 8500, 9100, 9700};

@@ -1,11 +1,12 @@
+#include "app/KestM.h"
+#include "app/Main.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/MemoBox.h"
 #include "platform/types/Twips.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
+#include "shell/Fonts.h"
 #include "shell/Hint.h"
-#include "shell/KestM.h"
-#include "shell/Main.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
 #include "shell/WindowSet.h"
@@ -90,6 +91,7 @@ class HintTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void opensWithTheButtonsKey_data();
     void opensWithTheButtonsKey();
     void editTogglesReadOnly();

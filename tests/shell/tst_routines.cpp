@@ -93,6 +93,10 @@ private Q_SLOTS:
         QTest::newRow("three digits") << u"980"_s << u"980"_s;
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("full-width digits") << u"１２３４５６７"_s << u"１２３-４５６７"_s;
+        // Characters outside the BMP count once and are never split.
+        QTest::newRow("seven with a pair") << u"12𠀋4567"_s << u"12𠀋-4567"_s;
+        QTest::newRow("six with a pair") << u"123𠀋56"_s << u"123𠀋56"_s;
+        QTest::newRow("pair at the cut") << u"𠀋𠀋𠀋𠀋𠀋𠀋𠀋"_s << u"𠀋𠀋𠀋-𠀋𠀋𠀋𠀋"_s;
     }
     void editYubin()
     {

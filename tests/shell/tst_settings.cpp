@@ -1,11 +1,13 @@
+#include "app/KestM.h"
+#include "app/Main.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
+#include "platform/controls/FontFamilies.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MemoBox.h"
 #include "platform/controls/TextBox.h"
 #include "quotation/QuotationTab.h"
-#include "shell/KestM.h"
-#include "shell/Main.h"
+#include "shell/Fonts.h"
 #include "shell/ModApi.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
@@ -16,7 +18,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QPointer>
 #include <QTabWidget>
 #include <QtTest>
@@ -165,6 +166,7 @@ class SettingsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void freshDataFileShowsTheDefaults();
     void saveAndRestartShowsWhatWasSaved();
     void nullAndZeroColumnsShow_data();
@@ -176,6 +178,7 @@ private Q_SLOTS:
     void declinedSaveWritesNothingAndReloads();
     void stampOnlyRowShowsTheNullValues();
     void saveIntoAnEmptyTableAddsTheRow();
+    void refusedSaveIsToldAndKeepsTheTyping();
     void onlyTheFirstRowIsReadAndWritten();
     void typingIntoListBoxesChangesNothing_data();
     void typingIntoListBoxesChangesNothing();
@@ -267,7 +270,7 @@ void SettingsTest::stampOnlyRowShowsTheNullValues()
                           u"BrinZ販売仕入在庫管理"_s, u"BrinS販売・仕入管理"_s, QString()}));
     QCOMPARE(items(t->cmb商品リンクアプリ),
              (QStringList{u"Kest請求書"_s, u"BrinZ販売仕入在庫管理"_s, u"BrinS販売・仕入管理"_s, QString()}));
-    QCOMPARE(items(t->cmb自社名フォント), QFontDatabase::families());
+    QCOMPARE(items(t->cmb自社名フォント), FontFamilies::installed());
     QVERIFY(t->cmb自社名フォント->count() > 0);
 
     QCOMPARE(s.main->quotationTab->lbl自社名->text(), QString());
@@ -277,7 +280,7 @@ void SettingsTest::stampOnlyRowShowsTheNullValues()
 void SettingsTest::saveAndRestartShowsWhatWasSaved()
 {
     TestDataDir dir;
-    const QString font = QFontDatabase::families().value(0);
+    const QString font = FontFamilies::installed().value(0);
     {
         Session s(dir.path());
         SettingsTab *t = s.tab();
@@ -541,7 +544,7 @@ void SettingsTest::clearResetsControlsAndSixValues()
     };
     for (const auto &[column, text] : expected)
         QCOMPARE(shown(t, QString::fromUtf16(column)), QString::fromUtf16(text));
-    QCOMPARE(items(t->cmb自社名フォント), QFontDatabase::families());
+    QCOMPARE(items(t->cmb自社名フォント), FontFamilies::installed());
     QCOMPARE(t->Cmb履歴表示順DF->count(), 5); // not touched
 
     // Six values at once, before any save; the others keep the loaded ones.
@@ -624,6 +627,44 @@ void SettingsTest::saveIntoAnEmptyTableAddsTheRow()
     QCOMPARE(s.state.Cfg自社名, u"New"_s);
 }
 
+// A save the data file refuses says so; the reload that follows a save does not throw away what was typed.
+void SettingsTest::refusedSaveIsToldAndKeepsTheTyping()
+{
+    TestDataDir dir;
+    Session s(dir.path());
+    SettingsTab *t = s.tab();
+    s.store(u"自社名"_s, Value(u"Stored"_s));
+    t->Read設定();
+    const QList<Value> row = s.row();
+    s.state.DataDB.Execute(
+        u"create trigger refuse before update on 自社情報 begin select raise(abort, 'disk refused'); end"_s);
+    t->txt自社名->setText(u"Typed"_s);
+    t->cmb税区分->setText(u"内税"_s);
+    DialogScript dialogs;
+    dialogs.expect(MessageAnswer::Yes);
+    dialogs.expect(MessageAnswer::Ok);
+    QTest::mouseClick(t->cmd設定登録, Qt::LeftButton);
+    QCOMPARE(dialogs.asked().size(), 2);
+    QCOMPARE(dialogs.asked()[1].caption, u"注意"_s);
+    QVERIFY(dialogs.asked()[1].text.startsWith(u"設定は登録されませんでした。"_s));
+    QVERIFY(dialogs.asked()[1].text.contains(u"disk refused"_s));
+    QCOMPARE(t->txt自社名->text(), u"Typed"_s);
+    QCOMPARE(t->cmb税区分->text(), u"内税"_s);
+    QCOMPARE(s.state.Cfg自社名, u"Stored"_s);
+    QCOMPARE(s.row(), row);
+
+    // A value a column cannot take fails the whole save, named, rather than storing the rest without it.
+    s.state.DataDB.Execute(u"drop trigger refuse"_s);
+    t->txt自社名->setText(QString(300, u'長'));
+    dialogs.expect(MessageAnswer::Yes);
+    dialogs.expect(MessageAnswer::Ok);
+    QTest::mouseClick(t->cmd設定登録, Qt::LeftButton);
+    QCOMPARE(dialogs.asked().size(), 4);
+    QVERIFY(dialogs.asked()[3].text.contains(u"自社名"_s));
+    QCOMPARE(s.row(), row);
+    QCOMPARE(dialogs.unexpected(), 0);
+}
+
 void SettingsTest::onlyTheFirstRowIsReadAndWritten()
 {
     TestDataDir dir;
@@ -689,7 +730,7 @@ void SettingsTest::leavingTheFontBoxSetsTheLabelFont()
     SettingsTab *t = s.tab();
     Label *label = s.main->quotationTab->lbl自社名;
     const QFont before = label->font();
-    const QString family = QFontDatabase::families().value(0);
+    const QString family = FontFamilies::installed().value(0);
     QVERIFY(!family.isEmpty());
     QVERIFY(s.activate());
 

@@ -1,12 +1,13 @@
+#include "app/FrmTitle.h"
+#include "app/KestM.h"
+#include "app/Main.h"
+#include "app/SingleInstance.h"
 #include "platform/controls/CommandButton.h"
 #include "quotation/QuotationTab.h"
+#include "shell/Fonts.h"
 #include "shell/FrmInfo.h"
-#include "shell/FrmTitle.h"
-#include "shell/KestM.h"
-#include "shell/Main.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
-#include "shell/SingleInstance.h"
 #include "shell/WindowSet.h"
 #include "support/DialogScript.h"
 #include "support/TestData.h"
@@ -30,6 +31,7 @@ class StartUpTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void secondInstanceHandsOver()
     {
         const QString key = SingleInstance::keyFor(QDir::tempPath() + u"/kestm-test-" +

@@ -1,6 +1,7 @@
+#include "app/KestM.h"
+#include "app/Main.h"
 #include "platform/controls/CommandButton.h"
-#include "shell/KestM.h"
-#include "shell/Main.h"
+#include "shell/Fonts.h"
 #include "shell/ModKestM.h"
 #include "shell/SettingsTab.h"
 #include "shell/WindowSet.h"
@@ -39,6 +40,7 @@ class UpgradeTest : public QObject {
     };
 
 private Q_SLOTS:
+    void initTestCase() { installProgramFont(); }
     void olderFileGainsTheLayoutTableAndItsColumns()
     {
         TestDataDir dir;
@@ -160,6 +162,50 @@ private Q_SLOTS:
         QCOMPARE(db.columns(u"印刷フォーム"_s).size(), before);
         QCOMPARE(columnNames(db, u"顧客マスタ"_s).size(), 5);
         QCOMPARE(db.scalar(u"select count(*) from 自社情報"_s), Value(1));
+    }
+
+    // A column that cannot be added is reported, the version is not stamped, and the next start tries again.
+    void failedColumnIsToldAndRetried()
+    {
+        TestDataDir dir;
+        {
+            Database db = open(dir);
+            db.Execute(u"alter table 顧客マスタ rename to 顧客マスタ_saved"_s);
+            // A view takes no new column.
+            db.Execute(
+                u"create view 顧客マスタ as select 顧客名, 顧客情報, ふりがな, 敬称 from 顧客マスタ_saved"_s);
+            db.Execute(u"alter table 自社情報 drop column 履歴表示順"_s);
+            db.Execute(u"update 自社情報 set Version = '2.40'"_s);
+        }
+        for (int start = 1; start <= 2; ++start) {
+            DialogScript dialogs;
+            dialogs.expect(MessageAnswer::Ok);
+            Started s(dir);
+            QVERIFY(s.main);
+            QCOMPARE(dialogs.asked().size(), 1);
+            QCOMPARE(dialogs.asked()[0].caption, u"注意"_s);
+            QVERIFY(dialogs.asked()[0].text.contains(u"顧客マスタ.税区分"_s));
+            QVERIFY(!dialogs.asked()[0].text.contains(u"自社情報"_s));
+            QCOMPARE(s.state.DataDB.scalar(u"select Version from 自社情報"_s), Value(u"2.40"_s));
+            // the other columns were added all the same
+            QVERIFY(columnNames(s.state.DataDB, u"自社情報"_s).contains(u"履歴表示順"_s));
+        }
+    }
+
+    void unreadableMetadataCountsAsAFailure()
+    {
+        TestDataDir dir;
+        {
+            Database(open(dir)).Execute(u"update 自社情報 set Version = '2.40'"_s);
+            Database::open(dir.workFile()).Execute(u"drop table テーブル更新情報"_s);
+        }
+        DialogScript dialogs;
+        dialogs.expect(MessageAnswer::Ok);
+        Started s(dir);
+        QVERIFY(s.main);
+        QCOMPARE(dialogs.asked().size(), 1);
+        QVERIFY(dialogs.asked()[0].text.contains(u"テーブル更新情報"_s));
+        QCOMPARE(s.state.DataDB.scalar(u"select Version from 自社情報"_s), Value(u"2.40"_s));
     }
 
     void resetAnsweredNoChangesNothing()

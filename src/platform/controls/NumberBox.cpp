@@ -4,11 +4,17 @@
 #include "platform/text/NumberFormat.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cmath>
 
 NumberBox::NumberBox(QWidget *parent) : TextBox(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textEdited, this, [this] { edited = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] { fit(); });
 }
 
 Value NumberBox::value() const
@@ -122,4 +128,83 @@ void NumberBox::keyPressEvent(QKeyEvent *event)
         refresh();
     }
     TextBox::keyPressEvent(event);
+}
+
+void NumberBox::setFitsText(bool on)
+{
+    if (on && !fitting)
+        givenFont = font();
+    fitting = on;
+    if (fitting) {
+        fit();
+    } else {
+        fittingFont = true;
+        setFont(givenFont);
+        fittingFont = false;
+    }
+    fitted = font();
+}
+
+// The width QLineEdit lays its text out in: the contents within the frame, less its own margin of 2 on
+// each side and the text margins.
+int NumberBox::textWidthAvailable() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    return contents.width() - 2 * 2;
+}
+
+bool NumberBox::fitsWith(const QFont &font) const
+{
+    // As QLineEdit measures before it scrolls: the text's advance and the cursor after it.
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(displayText())) + 1 <= textWidthAvailable();
+}
+
+bool NumberBox::showsTextWhole() const
+{
+    return fitsWith(font());
+}
+
+void NumberBox::fit()
+{
+    if (!fitting || fittingFont)
+        return;
+    // Half points, or whole pixels for a font given in pixels, down to a size still legible.
+    const bool inPoints = givenFont.pointSizeF() > 0;
+    const qreal step = inPoints ? 0.5 : 1;
+    const qreal smallest = inPoints ? 5 : 7;
+    QFont shown = givenFont;
+    for (qreal size = inPoints ? givenFont.pointSizeF() : givenFont.pixelSize();
+         size > smallest && !fitsWith(shown);) {
+        size = std::max(smallest, size - step);
+        if (inPoints)
+            shown.setPointSizeF(size);
+        else
+            shown.setPixelSize(int(size));
+    }
+    if (shown == font())
+        return;
+    fittingFont = true;
+    setFont(shown);
+    fitted = shown;
+    fittingFont = false;
+}
+
+void NumberBox::resizeEvent(QResizeEvent *event)
+{
+    TextBox::resizeEvent(event);
+    fit();
+}
+
+void NumberBox::changeEvent(QEvent *event)
+{
+    TextBox::changeEvent(event);
+    // A font set from outside is the new given one; a change of the parent's leaves our size alone.
+    if (event->type() == QEvent::FontChange && fitting && !fittingFont) {
+        if (font() != fitted)
+            givenFont = font();
+        fit();
+    }
 }

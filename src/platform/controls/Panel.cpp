@@ -2,6 +2,7 @@
 
 Panel::Panel(QWidget *parent) : QFrame(parent)
 {
+    setAutoFillBackground(true);
     setBevel(Bevel::Raised);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 #include <QFrame>
 
-// Container with a three-dimensional edge, raised or sunken, that holds other controls.
+// Container with a three-dimensional edge, raised or sunken, that holds other controls. It paints its own
+// background, so what lies under it (a list, other controls) does not show through.
 class Panel : public QFrame {
     Q_OBJECT
 public:

@@ -64,8 +64,22 @@ Database Database::open(const QString &path, Durability durability)
 
 Database Database::openUnconfigured(const QString &path)
 {
+    return openChecked(path, SQLITE_OPEN_READWRITE);
+}
+
+Database Database::openReadOnly(const QString &path)
+{
+    // A plain path, never a URI: its text cannot turn into options.
+    return openChecked(path, SQLITE_OPEN_READONLY);
+}
+
+Database Database::openChecked(const QString &path, int flags)
+{
+    // The engine would open an empty name as a private scratch database; it names no file here.
+    if (path.isEmpty())
+        throw DbError(SQLITE_CANTOPEN, u"ファイル名がありません。"_s);
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message =
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));

@@ -17,12 +17,16 @@ public:
     enum class Durability { Full, Scratch };
 
     Database() = default;
-    // Opens an existing file shared, for reading and writing, and sets how it keeps its writes. A
-    // missing file, a file that is not a database, or one locked by another process throws DbError with
-    // the engine's number and description.
+    // Opens an existing file shared, for reading and writing, and sets how it keeps its writes. An empty
+    // path, a missing file, a file that is not a database, or one locked by another process throws
+    // DbError with the engine's number and description.
     static Database open(const QString &path, Durability durability = Durability::Full);
     // Only opens and checks the file, writing nothing; configure() then sets how it keeps its writes.
     static Database openUnconfigured(const QString &path);
+    // Opens another application's file shared and only for reading: its journal mode and contents stay as
+    // they are, and every statement that would write fails. Fails as open() does, a locked file after the
+    // busy wait.
+    static Database openReadOnly(const QString &path);
     // Full: every commit reaches the disk (write-ahead log, synchronous); Scratch: speed over safety.
     void configure(Durability durability);
 
@@ -59,6 +63,7 @@ public:
 private:
     friend class Transaction;
     explicit Database(std::shared_ptr<Connection> c) : conn(std::move(c)) {}
+    static Database openChecked(const QString &path, int flags);
     // Savepoints of the layer open on the connection.
     int transactionDepth() const;
     Connection &connection() const;

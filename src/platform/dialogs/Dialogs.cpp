@@ -8,9 +8,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTranslator>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -36,9 +42,91 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     return QMessageBox::Information;
 }
 
+// A dialog that places itself on its owner once its size is known, just before it is mapped (Qt's own
+// placement runs before a message box has sized itself).
+template <class Dialog> class Centred : public Dialog {
+public:
+    using Dialog::Dialog;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        Dialog::showEvent(event);
+        if (!event->spontaneous())
+            Dialogs::centreOn(this, this->parentWidget());
+    }
+};
+
+// Runs a dialog made on the heap modally and deletes it; what `take` reads of it once accepted, nothing
+// when it was cancelled or went away with its owner.
+template <class Dialog, class Take>
+auto runAccepted(Dialog *created, Take take) -> std::optional<decltype(take(*created))>
+{
+    QPointer<Dialog> dialog = created;
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return std::nullopt;
+    auto result = take(*dialog);
+    delete dialog;
+    if (!accepted)
+        return std::nullopt;
+    return result;
+}
+
+bool isOrdinaryWindow(const QWidget *w)
+{
+    const Qt::WindowType type = w->windowType();
+    return w->isVisible() && (type == Qt::Window || type == Qt::Dialog);
+}
+
 } // namespace
 
 namespace Dialogs {
+
+bool installJapaneseQtTexts()
+{
+    auto *qtTexts = new QTranslator(QCoreApplication::instance());
+    if (!qtTexts->load(u"qtbase_ja"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qtTexts;
+        return false;
+    }
+    return QCoreApplication::installTranslator(qtTexts);
+}
+
+QWidget *ownerWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    if (QWidget *focus = QApplication::focusWidget(); focus && isOrdinaryWindow(focus->window()))
+        return focus->window();
+    QWidget *largest = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!isOrdinaryWindow(w))
+            continue;
+        if (!largest || w->width() * w->height() > largest->width() * largest->height())
+            largest = w;
+    }
+    return largest;
+}
+
+void centreOn(QWidget *window, const QWidget *owner)
+{
+    const QWidget *over = owner ? owner->window() : nullptr;
+    QScreen *screen = over ? over->screen() : window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect target = over ? over->frameGeometry() : area;
+    const QSize size = window->frameGeometry().size();
+    QPoint topLeft = target.center() - QPoint(size.width() / 2, size.height() / 2);
+    topLeft.setX(
+        std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    topLeft.setY(
+        std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    window->move(topLeft);
+}
 
 void setHandler(DialogHandler *handler)
 {
@@ -58,7 +146,7 @@ MessageAnswer message(const MessageRequest &request)
         return MessageAnswer::None;
 
     // On the heap and watched: a box whose parent goes away while it waits is deleted with it.
-    QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
+    QPointer<QMessageBox> box = new Centred<QMessageBox>(ownerWindow());
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(request.caption);
@@ -105,7 +193,8 @@ std::optional<QString> openFile(QWidget *owner, const OpenFileRequest &request)
     if (!canShowWidgets())
         return std::nullopt;
 
-    QPointer<QFileDialog> dialog = new QFileDialog(owner, request.title, request.initialFolder);
+    auto *dialog =
+        new Centred<QFileDialog>(owner ? owner : ownerWindow(), request.title, request.initialFolder);
     // Qt's own dialog behaves the same on every desktop and under test.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -119,14 +208,10 @@ std::optional<QString> openFile(QWidget *owner, const OpenFileRequest &request)
     // Data files of other programs may be named in any letter case.
     dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
 
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    if (!dialog)
+    const auto chosen = runAccepted(dialog, [](const QFileDialog &d) { return d.selectedFiles(); });
+    if (!chosen || chosen->isEmpty())
         return std::nullopt;
-    const QStringList chosen = dialog->selectedFiles();
-    delete dialog;
-    if (!accepted || chosen.isEmpty())
-        return std::nullopt;
-    const QFileInfo file(chosen.first());
+    const QFileInfo file(chosen->first());
     if (!file.isFile())
         return std::nullopt;
     return file.absoluteFilePath();
@@ -138,8 +223,10 @@ std::optional<QColor> chooseColor(QWidget *owner, const QColor &initial)
         return currentHandler->chooseColor(initial);
     if (!canShowWidgets())
         return std::nullopt;
-    const QColor color = QColorDialog::getColor(initial, owner, QString(), QColorDialog::DontUseNativeDialog);
-    if (!color.isValid())
+    auto *dialog = new Centred<QColorDialog>(initial, owner ? owner : ownerWindow());
+    dialog->setOption(QColorDialog::DontUseNativeDialog);
+    const auto color = runAccepted(dialog, [](const QColorDialog &d) { return d.selectedColor(); });
+    if (!color || !color->isValid())
         return std::nullopt;
     return color;
 }
@@ -150,11 +237,9 @@ std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial)
         return currentHandler->chooseFont(initial);
     if (!canShowWidgets())
         return std::nullopt;
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, owner, QString(), QFontDialog::DontUseNativeDialog);
-    if (!ok)
-        return std::nullopt;
-    return font;
+    auto *dialog = new Centred<QFontDialog>(initial, owner ? owner : ownerWindow());
+    dialog->setOption(QFontDialog::DontUseNativeDialog);
+    return runAccepted(dialog, [](const QFontDialog &d) { return d.selectedFont(); });
 }
 
 } // namespace Dialogs

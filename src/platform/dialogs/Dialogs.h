@@ -12,6 +12,10 @@ class QWidget;
 // Every question, notice and common dialog of the program goes through here.
 namespace Dialogs {
 
+// Every dialog opens centred on the window it belongs to: its owner, or, where none is given, the active
+// window (under a bare X server, where nothing may be active, the window holding the focus or else the
+// largest window shown).
+
 // Application-modal message box; None when no box could be shown.
 MessageAnswer message(const MessageRequest &request);
 
@@ -20,6 +24,17 @@ std::optional<QString> openFile(QWidget *owner, const OpenFileRequest &request);
 
 std::optional<QColor> chooseColor(QWidget *owner, const QColor &initial);
 std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial);
+
+// Qt's own texts (the file, colour and font dialogs, standard buttons, the line edits' menus) in Japanese,
+// from Qt's translations (qtbase_ja), whatever the desktop's language. Once, after the application is
+// made; false when the translations are not installed.
+bool installJapaneseQtTexts();
+
+// The window a dialog with no owner of its own belongs to; nullptr when no window is shown.
+QWidget *ownerWindow();
+// Places the top-level `window` centred on `owner` (on the owner's screen when it is null), within that
+// screen. For the program's own windows that open over the main window, such as the hint window.
+void centreOn(QWidget *window, const QWidget *owner);
 
 // While a handler is installed, it answers every request and nothing reaches the screen.
 // Pass nullptr to show the real dialogs again. The handler is not owned.

@@ -282,3 +282,163 @@ std::optional<QDate> DateFormat::parse(QStringView typed, QStringView pattern)
     const QDate date(year, month, day);
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
+
+namespace {
+
+// The marks a Japanese input method types for the separator keys, as the ASCII separator.
+QChar separatorOf(QChar c)
+{
+    switch (c.unicode()) {
+    case u'/':
+    case u'\u30FB': // ・
+    case u'\uFF65': // ･
+        return u'/';
+    case u'-':
+    case u'\u30FC': // ー
+    case u'\uFF70': // ｰ
+    case u'\u2010':
+    case u'\u2011':
+    case u'\u2013':
+    case u'\u2015':
+    case u'\u2212':
+        return u'-';
+    case u'.':
+    case u'\u3002': // 。
+    case u'\uFF61': // ｡
+        return u'.';
+    default:
+        return {};
+    }
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Folded to ASCII digits and separators, blanks dropped; nothing when a blank stands between two digits
+// ("2026/1 2/24" is no date).
+std::optional<QString> compact(QStringView typed)
+{
+    const QString folded = WidthFold::toAscii(typed).trimmed();
+    QString out;
+    out.reserve(folded.size());
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        const QChar c = folded[i];
+        if (c.isSpace()) {
+            qsizetype next = i;
+            while (next < folded.size() && folded[next].isSpace())
+                ++next;
+            if (!out.isEmpty() && isDigit(out.back()) && next < folded.size() && isDigit(folded[next]))
+                return std::nullopt;
+            i = next - 1;
+            continue;
+        }
+        const QChar separator = separatorOf(c);
+        out += separator.isNull() ? c : separator;
+    }
+    return out;
+}
+
+struct Reader {
+    QStringView text;
+    qsizetype pos = 0;
+
+    bool atEnd() const { return pos >= text.size(); }
+    bool take(QChar c)
+    {
+        if (atEnd() || text[pos] != c)
+            return false;
+        ++pos;
+        return true;
+    }
+    QStringView digits()
+    {
+        const qsizetype start = pos;
+        while (!atEnd() && isDigit(text[pos]))
+            ++pos;
+        return text.mid(start, pos - start);
+    }
+    // A field of one or two digits.
+    std::optional<int> field()
+    {
+        const QStringView d = digits();
+        if (d.isEmpty() || d.size() > 2)
+            return std::nullopt;
+        return d.toInt();
+    }
+};
+
+} // namespace
+
+std::optional<QDate> DateFormat::read(QStringView typed)
+{
+    const std::optional<QString> compacted = compact(typed);
+    if (!compacted || compacted->isEmpty())
+        return std::nullopt;
+    Reader in{*compacted};
+
+    int era = -1;
+    if (!isDigit(in.text[0])) {
+        qsizetype length = 0;
+        era = matchEra(in.text, length);
+        if (era < 0)
+            return std::nullopt;
+        in.pos = length;
+    }
+
+    int year = 0, month = 0, day = 0;
+    if (era >= 0 && in.take(u'元')) {
+        year = 1;
+    } else {
+        const QStringView run = in.digits();
+        if (in.atEnd()) {
+            // Fields with nothing between them: yyyymmdd, or eemmdd after an era.
+            if (run.size() != (era >= 0 ? 6 : 8))
+                return std::nullopt;
+            const qsizetype y = run.size() - 4;
+            year = run.left(y).toInt();
+            month = run.mid(y, 2).toInt();
+            day = run.mid(y + 2, 2).toInt();
+        } else {
+            // A Western year has four digits: 26/12/24 leaves the century open.
+            if (era >= 0 ? (run.isEmpty() || run.size() > 2) : run.size() != 4)
+                return std::nullopt;
+            year = run.toInt();
+        }
+    }
+
+    if (month == 0) {
+        const QChar separator = in.atEnd() ? QChar() : in.text[in.pos];
+        if (separator == u'年') {
+            ++in.pos;
+            const auto m = in.field();
+            if (!m || !in.take(u'月'))
+                return std::nullopt;
+            const auto d = in.field();
+            if (!d)
+                return std::nullopt;
+            in.take(u'日');
+            month = *m;
+            day = *d;
+        } else if (!separatorOf(separator).isNull()) {
+            ++in.pos;
+            const auto m = in.field();
+            if (!m || !in.take(separator))
+                return std::nullopt;
+            const auto d = in.field();
+            if (!d)
+                return std::nullopt;
+            month = *m;
+            day = *d;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!in.atEnd() || month < 1 || month > 12 || day < 1 || day > 31)
+        return std::nullopt;
+    if (era >= 0)
+        return fromEra(era, year, month, day);
+    const QDate date(year, month, day);
+    return date.isValid() && year >= 1 ? std::optional(date) : std::nullopt;
+}

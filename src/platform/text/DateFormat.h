@@ -15,4 +15,11 @@ QString format(const QDate &date, QStringView pattern);
 // name in full or its letter in either case. A date that does not exist (平成31年05月01日, 2月30日,
 // month 13, 平成00年) gives nothing. A pattern without a day gives the first of the month.
 std::optional<QDate> parse(QStringView text, QStringView pattern);
+// A date typed in any of the common forms, whatever the pattern: the Western year in four digits with
+// "/", "-" or "." between the fields, with none (20261224), or with 年 月 日 (2026年12月24日, the 日
+// may be left off); the era by its name or its letter with a one- or two-digit year or 元 (令和元年5月1日,
+// R8.12.24, H180210). Full-width characters, the marks an input method types for the separators (ー ・ 。)
+// and blanks next to a separator or a 年 月 日 are taken. A text that is no date, or a date that does
+// not exist (2026/02/30, 令和8年2月30日, 平成31年05月01日), gives nothing.
+std::optional<QDate> read(QStringView text);
 } // namespace DateFormat

@@ -1,7 +1,9 @@
 #include "TestWindow.h"
 #include "platform/controls/NumberBox.h"
 
+#include <QImage>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +25,9 @@ private Q_SLOTS:
     void focusLostSeesTheNewValue();
     void popupKeepsEditing();
     void readOnlyAndDisabled();
+    void fitsTheLargestAmount_data();
+    void fitsTheLargestAmount();
+    void fitFollowsTheGivenFont();
 
 private:
     TestWindow *window = nullptr;
@@ -237,6 +242,94 @@ void NumberBoxTest::readOnlyAndDisabled()
     box->setFocus(Qt::TabFocusReason);
     QVERIFY(!box->hasFocus());
     QCOMPARE(box->displayText(), u"5"_s);
+}
+
+namespace {
+// The digits drawn span less than the whole text would: QLineEdit scrolled it, cutting its start.
+bool leadingDigitCut(NumberBox *box)
+{
+    const QImage shot = box->grab().toImage();
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1;
+    int first = -1, last = -1;
+    for (int x = frame; x < shot.width() - frame; ++x)
+        for (int y = frame; y < shot.height() - frame; ++y)
+            if (qGray(shot.pixel(x, y)) < 100) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    const int whole = box->fontMetrics().boundingRect(box->displayText()).width();
+    // Antialiased edges below the threshold make the span a pixel or two short of the glyphs' box.
+    return first < 0 || last - first + 1 < whole - 3;
+}
+} // namespace
+
+void NumberBoxTest::fitsTheLargestAmount_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("smaller");
+
+    QTest::newRow("largest") << u"9999999999"_s << u"9,999,999,999"_s << true;
+    QTest::newRow("largest negative") << u"-9999999999"_s << u"-9,999,999,999"_s << true;
+    QTest::newRow("a billion") << u"1000000000"_s << u"1,000,000,000"_s << true;
+    QTest::newRow("usual") << u"123456"_s << u"123,456"_s << false;
+}
+
+// お見積金額 as the quotation tab has it: 1450 twips wide, 11 pt bold, currency, "#,###".
+void NumberBoxTest::fitsTheLargestAmount()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, shown);
+    QFETCH(bool, smaller);
+
+    const QFont given(box->font().family(), 11, QFont::Bold);
+    box->setGeometry(0, 0, 97, 24);
+    box->setFont(given);
+    box->setCurrencyMode(true);
+    box->setValue(Value(*Currency::fromString(amount)));
+    QCOMPARE(box->displayText(), shown);
+    if (smaller) {
+        // What the clerk saw: the leading digits cut.
+        QVERIFY(!box->showsTextWhole());
+        QVERIFY(leadingDigitCut(box));
+    }
+
+    box->setFitsText(true);
+    QVERIFY(box->showsTextWhole());
+    QVERIFY(!leadingDigitCut(box));
+    QCOMPARE(box->font().bold(), true);
+    QCOMPARE(box->font().family(), given.family());
+    QCOMPARE(box->font().pointSizeF() < 11, smaller);
+
+    // While the focus is in it the plain number is edited, and fits too.
+    box->setFocus(Qt::TabFocusReason);
+    QCOMPARE(box->displayText(), amount);
+    QVERIFY(box->showsTextWhole());
+    window->leave();
+    QVERIFY(box->showsTextWhole());
+}
+
+void NumberBoxTest::fitFollowsTheGivenFont()
+{
+    box->setGeometry(0, 0, 97, 24);
+    box->setCurrencyMode(true);
+    box->setFitsText(true);
+    box->setFont(QFont(box->font().family(), 11, QFont::Bold));
+    box->setValue(Value(*Currency::fromString(u"9999999999")));
+    QVERIFY(box->showsTextWhole());
+    QVERIFY(box->font().pointSizeF() < 11);
+    box->setValue(Value(*Currency::fromString(u"1000")));
+    QCOMPARE(box->font().pointSizeF(), 11.0); // back at the given size
+    box->setValue(Value(*Currency::fromString(u"9999999999")));
+    box->resize(300, 24);
+    QCOMPARE(box->font().pointSizeF(), 11.0);
+    box->resize(97, 24);
+    QVERIFY(box->font().pointSizeF() < 11);
+    box->setFitsText(false);
+    QCOMPARE(box->font().pointSizeF(), 11.0);
+    QVERIFY(!box->showsTextWhole());
 }
 
 QTEST_MAIN(NumberBoxTest)

@@ -213,26 +213,31 @@ private Q_SLOTS:
     void patternCharactersMatchThemselves_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("atStart");
         QTest::addColumn<QStringList>("found");
-        QTest::newRow("apostrophe") << u"O'Hara"_s << QStringList{u"O'Hara商事"_s};
-        QTest::newRow("percent") << u"10%"_s << QStringList{u"10%引き"_s};
-        QTest::newRow("underscore") << u"a_b"_s << QStringList{u"a_b"_s};
-        QTest::newRow("bracket") << u"[特]"_s << QStringList{u"[特]価格"_s};
-        QTest::newRow("star") << u"*"_s << QStringList{u"*印"_s};
-        QTest::newRow("backslash") << u"\\"_s << QStringList{u"c:\\data"_s};
-        QTest::newRow("plain part") << u"商"_s << QStringList{u"O'Hara商事"_s};
+        QTest::newRow("apostrophe") << u"O'Hara"_s << false << QStringList{u"O'Hara商事"_s};
+        QTest::newRow("percent") << u"10%"_s << false << QStringList{u"10%引き"_s};
+        QTest::newRow("underscore") << u"a_b"_s << false << QStringList{u"a_b"_s};
+        QTest::newRow("bracket") << u"[特]"_s << false << QStringList{u"[特]価格"_s};
+        QTest::newRow("star") << u"*"_s << false << QStringList{u"*印"_s};
+        QTest::newRow("backslash") << u"\\"_s << false << QStringList{u"c:\\data"_s};
+        QTest::newRow("plain part") << u"商"_s << false << QStringList{u"O'Hara商事"_s};
+        QTest::newRow("at start, percent") << u"10%"_s << true << QStringList{u"10%引き"_s};
+        QTest::newRow("at start, underscore") << u"a_"_s << true << QStringList{u"a_b"_s};
+        QTest::newRow("at start only") << u"特"_s << true << QStringList{u"特価"_s};
     }
     void patternCharactersMatchThemselves()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, atStart);
         QFETCH(QStringList, found);
         for (const auto name : {u"O'Hara商事", u"10%引き", u"100円引き", u"a_b", u"axb", u"[特]価格", u"特価",
                                 u"*印", u"c:\\data"})
             db.Execute(u"insert into t (名前) values (?)"_s, {Value(QString::fromUtf16(name).left(10))});
         QStringList got;
-        for (auto rs = db.OpenRecordset(u"select 名前 from t where 名前 like ?"_s +
-                                            QString::fromUtf16(SqlText::LikeEscape),
-                                        {Value(SqlText::likeContains(typed))});
+        for (auto rs = db.OpenRecordset(
+                 u"select 名前 from t where 名前 like ?"_s + QString::fromUtf16(SqlText::LikeEscape),
+                 {Value(atStart ? SqlText::likeStartsWith(typed) : SqlText::likeContains(typed))});
              !rs.isEOF(); rs.MoveNext())
             got << rs.value(u"名前"_s).toString();
         QCOMPARE(got, found);
@@ -533,11 +538,14 @@ private Q_SLOTS:
             QVERIFY(e.description().contains(u"not a database"));
             QVERIFY(e.description().contains(text));
         }
-        try {
-            Database::open(dir.filePath(u"missing/none.mdb"_s));
-            QFAIL("opened");
-        } catch (const DbError &e) {
-            QCOMPARE(e.number(), 14); // cannot open
+        // a missing file, and no name at all (the engine would make a scratch database of it)
+        for (const QString &path : {dir.filePath(u"missing/none.mdb"_s), QString()}) {
+            try {
+                Database::open(path);
+                QFAIL("opened");
+            } catch (const DbError &e) {
+                QCOMPARE(e.number(), 14); // cannot open
+            }
         }
     }
 

@@ -4,13 +4,16 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -134,6 +137,10 @@ private Q_SLOTS:
     void realOpenFileListsExactNameAnyCase();
     void realOpenFileWithoutNameListsEveryFile();
     void realOpenFileCancel();
+    void fileDialogInJapanese();
+    void dialogsOpenCentred_data();
+    void dialogsOpenCentred();
+    void ownerWithNothingActive();
 
 private:
     QTemporaryDir folder;
@@ -393,6 +400,112 @@ void DialogsTest::realOpenFileCancel()
         Dialogs::openFile(nullptr, {u"title"_s, u"MDB ファイル(*.mdb)"_s, u"other.mdb"_s, folder.path()});
     QVERIFY(seen);
     QCOMPARE(chosen, std::optional<QString>());
+}
+
+// The set-up installs Qt's Japanese texts; the standard dialog then speaks Japanese.
+void DialogsTest::fileDialogInJapanese()
+{
+    QVERIFY(Dialogs::installJapaneseQtTexts());
+    makeFiles();
+    QStringList buttons;
+    QString lookIn;
+    onNextModal([&](QWidget *modal) {
+        if (auto *box = modal->findChild<QDialogButtonBox *>())
+            for (QAbstractButton *button : box->buttons())
+                buttons.append(button->text());
+        if (auto *label = modal->findChild<QLabel *>(u"lookInLabel"_s))
+            lookIn = label->text();
+        modal->close();
+    });
+    Dialogs::openFile(nullptr,
+                      {u"商品リンクパスを指定する"_s, u"MDB ファイル(*.mdb)"_s, QString(), folder.path()});
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{u"キャンセル"_s, u"開く(&O)"_s}));
+    QVERIFY2(!lookIn.isEmpty() && !lookIn.contains(u"Look"_s), qPrintable(lookIn));
+}
+
+namespace {
+enum class Kind { Message, File, Colour, Font };
+} // namespace
+Q_DECLARE_METATYPE(Kind)
+
+void DialogsTest::dialogsOpenCentred_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("ownerGiven");
+
+    QTest::newRow("message box") << Kind::Message << false;
+    QTest::newRow("file dialog, its owner") << Kind::File << true;
+    QTest::newRow("file dialog, the active window") << Kind::File << false;
+    QTest::newRow("colour dialog") << Kind::Colour << false;
+    QTest::newRow("font dialog") << Kind::Font << true;
+}
+
+// On the window it belongs to, not at the screen's corner: a main window and a smaller one in front of it.
+void DialogsTest::dialogsOpenCentred()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, ownerGiven);
+
+    // Within the screen, with the two centres apart and room around the front one for every dialog.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(screen);
+    main.show();
+    QWidget front;
+    front.setGeometry(QRect(0, 0, 200, 150).translated(screen.center() + QPoint(20, 10) - QPoint(100, 75)));
+    front.show();
+    front.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&front));
+    QWidget *owner = ownerGiven ? &main : nullptr;
+    const QWidget &expected = ownerGiven ? main : front;
+
+    QRect seen;
+    onNextModal([&](QWidget *modal) {
+        seen = modal->frameGeometry();
+        modal->close();
+    });
+    switch (kind) {
+    case Kind::Message:
+        Dialogs::message(
+            {u"確認"_s, u"よろしいですか"_s, MessageButtons::YesNo, MessageIcon::Question, false});
+        break;
+    case Kind::File:
+        Dialogs::openFile(owner, {u"title"_s, QString(), QString(), QDir::tempPath()});
+        break;
+    case Kind::Colour:
+        Dialogs::chooseColor(owner, QColor(Qt::red));
+        break;
+    case Kind::Font:
+        Dialogs::chooseFont(owner, QFont());
+        break;
+    }
+    QVERIFY(seen.isValid());
+    const QPoint offset = seen.center() - expected.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(u"%1,%2"_s.arg(offset.x()).arg(offset.y())));
+}
+
+// A bare X server may leave every window inactive: the box still goes on the program's window.
+void DialogsTest::ownerWithNothingActive()
+{
+    QWidget main;
+    main.setGeometry(100, 100, 900, 600);
+    QWidget small;
+    small.setGeometry(50, 50, 200, 100);
+    main.show();
+    small.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QApplication::setActiveWindow(nullptr);
+    if (QApplication::activeWindow())
+        QSKIP("the platform keeps a window active");
+    QCOMPARE(Dialogs::ownerWindow(), &main);
+
+    QLabel box(u"ヒント"_s);
+    box.setWindowFlag(Qt::Window);
+    box.resize(300, 200);
+    Dialogs::centreOn(&box, Dialogs::ownerWindow());
+    const QPoint offset = box.frameGeometry().center() - main.frameGeometry().center();
+    QVERIFY(offset.manhattanLength() <= 2);
 }
 
 QTEST_MAIN(DialogsTest)

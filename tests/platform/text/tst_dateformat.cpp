@@ -16,6 +16,10 @@ private Q_SLOTS:
     void parseRefused_data();
     void parseRefused();
     void invalidDate();
+    void readCommonForms_data();
+    void readCommonForms();
+    void readRefused_data();
+    void readRefused();
 };
 
 namespace {
@@ -151,6 +155,99 @@ void DateFormatTest::invalidDate()
 {
     QCOMPARE(DateFormat::format(QDate(), EraLong), QString());
     QCOMPARE(DateFormat::format(QDate(), WesternShort), QString());
+}
+
+void DateFormatTest::readCommonForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+
+    const QDate d(2026, 12, 24);
+    QTest::newRow("slashes") << u"2026/12/24"_s << d;
+    QTest::newRow("hyphens") << u"2026-12-24"_s << d;
+    QTest::newRow("dots") << u"2026.12.24"_s << d;
+    QTest::newRow("nothing between") << u"20261224"_s << d;
+    QTest::newRow("one-digit fields") << u"2026/3/5"_s << QDate(2026, 3, 5);
+    QTest::newRow("kanji") << u"2026年12月24日"_s << d;
+    QTest::newRow("kanji, no 日") << u"2026年12月24"_s << d;
+    QTest::newRow("kanji, one digit") << u"2026年3月5日"_s << QDate(2026, 3, 5);
+    QTest::newRow("full-width digits") << u"２０２６年１２月２４日"_s << d;
+    QTest::newRow("full-width slashes") << u"２０２６／１２／２４"_s << d;
+    QTest::newRow("full-width, nothing between") << u"２０２６１２２４"_s << d;
+    QTest::newRow("long vowel mark as hyphen") << u"2026ー12ー24"_s << d;
+    QTest::newRow("middle dot as slash") << u"2026・12・24"_s << d;
+    QTest::newRow("ideographic full stop") << u"2026。12。24"_s << d;
+    QTest::newRow("blanks around") << u"  2026/12/24\u3000"_s << d;
+    QTest::newRow("blanks by separators") << u"2026 / 12 / 24"_s << d;
+    QTest::newRow("blanks by kanji") << u"令和 8 年 12 月 24 日"_s << d;
+    QTest::newRow("era name") << u"令和8年12月24日"_s << d;
+    QTest::newRow("era name, two digits") << u"令和08年12月24日"_s << d;
+    QTest::newRow("era name, slashes") << u"令和8/12/24"_s << d;
+    QTest::newRow("era letter, slashes") << u"R8/12/24"_s << d;
+    QTest::newRow("era letter, dots") << u"R8.12.24"_s << d;
+    QTest::newRow("era letter, hyphens") << u"R08-12-24"_s << d;
+    QTest::newRow("era letter, lower case") << u"r8/12/24"_s << d;
+    QTest::newRow("era letter, kanji") << u"R8年12月24日"_s << d;
+    QTest::newRow("era letter, nothing between") << u"R081224"_s << d;
+    QTest::newRow("era letter, full width") << u"Ｒ８．１２．２４"_s << d;
+    QTest::newRow("元年") << u"令和元年5月1日"_s << QDate(2019, 5, 1);
+    QTest::newRow("元年 with the letter") << u"R元/5/1"_s << QDate(2019, 5, 1);
+    QTest::newRow("平成元年") << u"平成元年1月8日"_s << QDate(1989, 1, 8);
+    QTest::newRow("heisei letter") << u"H18/02/10"_s << QDate(2006, 2, 10);
+    QTest::newRow("heisei, nothing between") << u"H180210"_s << QDate(2006, 2, 10);
+    QTest::newRow("showa") << u"昭和64年1月7日"_s << QDate(1989, 1, 7);
+    QTest::newRow("the box's own era text") << u"平成18年02月10日"_s << QDate(2006, 2, 10);
+    QTest::newRow("the box's own western text") << u"2006年02月10日"_s << QDate(2006, 2, 10);
+    QTest::newRow("leap day") << u"2024/2/29"_s << QDate(2024, 2, 29);
+}
+
+void DateFormatTest::readCommonForms()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    QCOMPARE(DateFormat::read(text), std::optional(date));
+}
+
+void DateFormatTest::readRefused_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("february 30") << u"2026/02/30"_s;
+    QTest::newRow("february 30 in era") << u"令和8年2月30日"_s;
+    QTest::newRow("february 29, no leap year") << u"20230229"_s;
+    QTest::newRow("month 13") << u"2026/13/01"_s;
+    QTest::newRow("month 0") << u"2026-00-10"_s;
+    QTest::newRow("day 0") << u"R8.12.00"_s;
+    QTest::newRow("day 32") << u"2026年1月32日"_s;
+    QTest::newRow("heisei after its end") << u"平成31年5月1日"_s;
+    QTest::newRow("reiwa before its start") << u"R1/4/30"_s;
+    QTest::newRow("era year 0") << u"令和0年1月1日"_s;
+    QTest::newRow("元 without an era") << u"元年5月1日"_s;
+    QTest::newRow("year 0") << u"0000/01/01"_s;
+    QTest::newRow("two-digit western year") << u"26/12/24"_s;
+    QTest::newRow("three-digit era year") << u"令和100年1月1日"_s;
+    QTest::newRow("six digits, no era") << u"261224"_s;
+    QTest::newRow("seven digits") << u"2026124"_s;
+    QTest::newRow("era and eight digits") << u"R20261224"_s;
+    QTest::newRow("mixed separators") << u"2026/12-24"_s;
+    QTest::newRow("three-digit day") << u"2026/12/240"_s;
+    QTest::newRow("no day") << u"2026/12"_s;
+    QTest::newRow("no day, kanji") << u"2026年12月"_s;
+    QTest::newRow("no 月") << u"2026年12 24日"_s;
+    QTest::newRow("blank between digits") << u"2026/1 2/24"_s;
+    QTest::newRow("trailing text") << u"2026/12/24まで"_s;
+    QTest::newRow("trailing separator") << u"2026/12/24/"_s;
+    QTest::newRow("unknown era letter") << u"X8/12/24"_s;
+    QTest::newRow("words") << u"あした"_s;
+    QTest::newRow("number only") << u"12"_s;
+    QTest::newRow("blank") << u"\u3000 "_s;
+    QTest::newRow("empty") << QString();
+}
+
+void DateFormatTest::readRefused()
+{
+    QFETCH(QString, text);
+    QCOMPARE(DateFormat::read(text), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(DateFormatTest)

@@ -1,7 +1,9 @@
 #pragma once
 #include <QWidget>
+#include <memory>
 
 class HistoryTab;
+class PrintPanel;
 class ModKestM;
 class QTabWidget;
 class QuotationTab;
@@ -18,7 +20,8 @@ public:
     // work file cannot be opened; nothing has been written then.
     void Load(const QString &dataFolder);
 
-    // One-time set-up of the controls from the settings loaded at start-up.
+    // One-time set-up of the controls from the settings loaded at start-up; each tab and panel sets up
+    // its own.
     void FormInit();
 
     void CreatePrnFormTable();
@@ -32,22 +35,19 @@ public:
     QuotationTab *quotationTab = nullptr;
     HistoryTab *historyTab = nullptr;
     SettingsTab *settingsTab = nullptr;
+    std::unique_ptr<PrintPanel> printPanel;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-    // Display patterns chosen by the set-up; later settings take effect at the next start.
-    QString historyDatePattern;
-    QString quantityPattern;
-    QString pricePattern;
-
 private:
-    void bindGrids();
-    void setUpGridColumns();
+    // The tabs meet only here: what one asks of another is wired to it.
+    void wireTabs();
     void openWindow(const QString &name);
     // A hint button of one of the tabs: this window's key with the button's Name.
     void showHint(const QString &ctlName);
+    // Runs the schema upgrade and tells the user what could not be added.
     void runUpgrade();
     bool unloaded = false;
 };

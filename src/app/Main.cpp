@@ -1,13 +1,13 @@
 #include "Main.h"
 
-#include "Fonts.h"
 #include "FrmTitle.h"
 #include "KestM.h"
-#include "ModKestM.h"
 #include "SingleInstance.h"
-#include "WindowSet.h"
 #include "platform/db/DbError.h"
 #include "platform/dialogs/Dialogs.h"
+#include "shell/Fonts.h"
+#include "shell/ModKestM.h"
+#include "shell/WindowSet.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +36,8 @@ int Main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(u"PrjKestM"_s);
-    installFontSubstitutions();
+    installProgramFont();
+    Dialogs::installJapaneseQtTexts();
 
     const QString programFolder = QApplication::applicationDirPath();
     SingleInstance instance(SingleInstance::keyFor(programFolder));

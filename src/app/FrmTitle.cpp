@@ -1,7 +1,7 @@
 #include "FrmTitle.h"
 
-#include "ModKestM.h"
 #include "platform/types/Twips.h"
+#include "shell/ModKestM.h"
 
 #include <QApplication>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "shell/Main.h"
+#include "Main.h"
 
 int main(int argc, char **argv)
 {

@@ -1,17 +1,22 @@
 #include "KestM.h"
 
-#include "FrmInfo.h"
-#include "Hint.h"
-#include "ModKestM.h"
-#include "Msg.h"
-#include "SettingsTab.h"
-#include "WindowSet.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
+#include "platform/controls/MemoBox.h"
+#include "platform/controls/TextBox.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/DbGrid.h"
 #include "platform/types/Twips.h"
+#include "printing/PrintPanel.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
+#include "shell/DataMaintenance.h"
+#include "shell/FrmInfo.h"
+#include "shell/Hint.h"
+#include "shell/ModKestM.h"
+#include "shell/Msg.h"
+#include "shell/SettingsTab.h"
+#include "shell/WindowSet.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,9 +39,10 @@ KestM::KestM(ModKestM &state, WindowSet &windows, QWidget *parent)
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setGeometry(rect());
-    quotationTab = new QuotationTab(state, *this);
-    historyTab = new HistoryTab(state, *this);
-    settingsTab = new SettingsTab(state, *this);
+    quotationTab = new QuotationTab(state);
+    historyTab = new HistoryTab(state);
+    settingsTab = new SettingsTab(state);
+    printPanel = std::make_unique<PrintPanel>(state, quotationTab->editor);
     SSTab1->addTab(quotationTab, u"見積書"_s);
     SSTab1->addTab(historyTab, u"履歴"_s);
     SSTab1->addTab(settingsTab, u"設定"_s);
@@ -64,6 +70,7 @@ KestM::KestM(ModKestM &state, WindowSet &windows, QWidget *parent)
 
     connect(settingsTab->cmdUpdate, &QPushButton::clicked, this, [this] { CreateNewTable強制(); });
     connect(settingsTab->cmd初期化, &QPushButton::clicked, this, [this] { Data初期化(); });
+    wireTabs();
 
     // Key preview: Esc closes the window whichever control has the focus.
     qApp->installEventFilter(this);
@@ -72,6 +79,37 @@ KestM::KestM(ModKestM &state, WindowSet &windows, QWidget *parent)
 KestM::~KestM()
 {
     qApp->removeEventFilter(this);
+}
+
+void KestM::wireTabs()
+{
+    QuotationTab &quotation = *quotationTab;
+    quotation.unsavedTaxRounding = [this] { return settingsTab->cmb税端数->text(); };
+    quotation.unsavedCompanyNameFont = [this] { return settingsTab->cmb自社名フォント->text(); };
+    quotation.editCompany = [this](int field) {
+        SSTab1->setCurrentIndex(2);
+        if (field == 0)
+            settingsTab->txt自社名->setFocus(Qt::OtherFocusReason);
+        else
+            settingsTab->txt自社情報->setFocus(Qt::OtherFocusReason);
+    };
+    quotation.cleared = [this](bool withLists) {
+        printPanel->resetPaperList();
+        if (withLists)
+            historyTab->Clear履歴();
+    };
+    quotation.customerNamesLoaded = [this](const QStringList &names) { historyTab->setCustomerNames(names); };
+    quotation.conditionTextsLoaded = [this](const QString &kind, const QStringList &texts) {
+        historyTab->setConditionTexts(kind, texts);
+    };
+    historyTab->openOnQuotationTab = [this](const QString &number) {
+        SSTab1->setCurrentIndex(0);
+        quotationTab->openNumber(number);
+    };
+    settingsTab->loaded = [this] { quotationTab->showCompany(state.Cfg自社名, state.Cfg自社情報); };
+    settingsTab->companyNameFontChosen = [this](const QString &family) {
+        quotationTab->setCompanyNameFont(family);
+    };
 }
 
 void KestM::openWindow(const QString &name)
@@ -133,35 +171,14 @@ void KestM::closeEvent(QCloseEvent *event)
 
 void KestM::CreatePrnFormTable()
 {
-    try {
-        if (state.DataDB.tableNames().contains(u"印刷フォーム"_s))
-            return;
-        // The key column alone; the upgrade adds the others. This engine sees the new table at once,
-        // so the connection need not be opened again.
-        state.SqlText = u"Create Table 印刷フォーム (型番 TEXT(10))"_s;
-        state.DataDB.Execute(state.SqlText);
-    } catch (const DbError &) {
-        // start-up goes on; the layouts print with their defaults
-    }
+    DataMaintenance(state).createLayoutTable();
 }
 
 void KestM::CreateNewTable()
 {
     CreatePrnFormTable();
-    try {
-        bool hasVersion = false;
-        for (const ColumnInfo &c : state.DataDB.columns(u"自社情報"_s))
-            if (c.name == u"Version")
-                hasVersion = true;
-        if (hasVersion) {
-            Recordset rs = state.DataDB.OpenRecordset(u"select * from 自社情報"_s);
-            if (!rs.isEOF() && rs.value(u"Version"_s) == Value(ModKestM::Version))
-                return;
-        }
-    } catch (const DbError &) {
-        // an unreadable settings table counts as an older file
-    }
-    runUpgrade();
+    if (!DataMaintenance(state).isCurrent())
+        runUpgrade();
 }
 
 void KestM::CreateNewTable強制()
@@ -169,81 +186,23 @@ void KestM::CreateNewTable強制()
     runUpgrade();
 }
 
-// Adds every column the metadata lists that a data-file table lacks, then stamps the settings row.
-// Each failing step is skipped.
 void KestM::runUpgrade()
 {
-    static const QHash<QString, int> typeCodes{{u"dbBoolean"_s, 1}, {u"dbText"_s, 10}, {u"dbInteger"_s, 3},
-                                               {u"dbByte"_s, 2},    {u"dbLong"_s, 4},  {u"dbDate"_s, 8},
-                                               {u"dbCurrency"_s, 5}};
-    Database &work = state.WorkDB;
-    Database &data = state.DataDB;
-    auto attempt = [](auto &&step) {
-        try {
-            step();
-        } catch (const DbError &) {
-        }
-    };
-    attempt([&] { work.Execute(u"delete from 更新テーブル名"_s); });
-    attempt([&] {
-        work.Execute(u"insert into 更新テーブル名 select distinct テーブル名 from テーブル更新情報 "_s);
-    });
-    QStringList tables;
-    attempt([&] {
-        for (Recordset rs = work.OpenRecordset(u"select * from 更新テーブル名"_s); !rs.isEOF(); rs.MoveNext())
-            tables << rs.value(u"テーブル名"_s).toString();
-    });
-    for (const QString &table : std::as_const(tables)) {
-        attempt([&] { work.Execute(u"update テーブル更新情報 set 存在 = 0"_s); });
-        QList<ColumnInfo> columns;
-        attempt([&] { columns = data.columns(table); });
-        for (const ColumnInfo &column : std::as_const(columns))
-            attempt([&] {
-                Recordset rs = work.OpenRecordset(
-                    u"select * from テーブル更新情報 where テーブル名 = ? and フィールド名 = ?"_s,
-                    {Value(table), Value(column.name)});
-                if (rs.isEOF())
-                    return;
-                rs.Edit();
-                rs[u"存在"_s] = Value(true);
-                rs.Update();
-            });
-        attempt([&] {
-            Recordset rs = work.OpenRecordset(
-                u"select * from テーブル更新情報 where テーブル名 = ? and 存在 = 0"_s, {Value(table)});
-            for (; !rs.isEOF(); rs.MoveNext()) {
-                const int code = typeCodes.value(rs.value(u"型"_s).toString(), 0);
-                if (code == 0)
-                    continue;
-                const int size = int(rs.value(u"長さ"_s).toInteger().value_or(0));
-                attempt([&] { data.CreateField(table, rs.value(u"フィールド名"_s).toString(), code, size); });
-            }
-        });
-    }
-    attempt([&] {
-        Recordset rs = data.OpenRecordset(u"select * from 自社情報"_s);
-        if (rs.isEOF())
-            rs.AddNew();
-        else
-            rs.Edit();
-        rs[u"Version"_s] = Value(ModKestM::Version);
-        rs[u"LastUpdate"_s] = Value(ModKestM::LastUpdate);
-        rs.Update();
-    });
+    const QStringList failures = DataMaintenance(state).upgrade();
+    if (failures.isEmpty())
+        return;
+    // The version is not stamped, so the next start tries again.
+    ShowMsg(u"その他"_s, u"注意"_s,
+            u"データファイルを最新の形にできませんでした。次の起動でもう一度試みます。\n"_s +
+                failures.join(u'\n'));
 }
 
 void KestM::Data初期化()
 {
     if (!ShowMsg(u"その他"_s, u"確認"_s, u"すべてのデータを初期化します。"_s))
         return;
-    // All or nothing: a reset that stops half way would leave quotations without their customers.
     try {
-        Transaction tx(state.DataDB);
-        for (const auto statement :
-             {u"delete from 顧客マスタ", u"delete from 商品マスタ", u"delete from 自社情報",
-              u"delete from 見積書", u"delete from 見積書ヘッダ", u"update コードマスタ set sname = null;"})
-            state.DataDB.Execute(QString::fromUtf16(statement));
-        tx.commit();
+        DataMaintenance(state).resetData();
     } catch (const DbError &e) {
         ShowMsg(u"その他"_s, u"注意"_s,
                 u"データを初期化できませんでした。データは変更されていません。\n"_s + e.description());
