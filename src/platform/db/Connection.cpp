@@ -44,6 +44,11 @@ void Connection::fail(int rc) const
     throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
+DbError Connection::transactionEnded()
+{
+    return DbError(SQLITE_ABORT, u"トランザクションはエラーのため取り消されました。"_s);
+}
+
 void Connection::forgetSchema()
 {
     tables.clear();
@@ -276,7 +281,7 @@ bool Statement::step()
     // The engine ends a transaction by itself at some errors (an I/O error, a full disk); what follows
     // must not be committed statement by statement as if it were still inside it.
     if (conn.savepointDepth > 0 && sqlite3_get_autocommit(conn.db))
-        throw DbError(SQLITE_ABORT, u"トランザクションはエラーのため取り消されました。"_s);
+        throw Connection::transactionEnded();
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW)
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the database layer: one open SQLite connection shared by a Database and its recordsets.
 #include "ColumnInfo.h"
+#include "DbError.h"
 #include "platform/types/Value.h"
 
 #include <QHash>
@@ -68,6 +69,8 @@ public:
     const ResultShape &shape(sqlite3_stmt *stmt, bool rowidFirst);
 
     [[noreturn]] void fail(int rc) const;
+    // The transaction was rolled back by an earlier error and can take no more statements.
+    static DbError transactionEnded();
 
 private:
     const TableInfo *readTable(const QString &key, const QString &schema, const QString &table);

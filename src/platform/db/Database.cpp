@@ -259,7 +259,7 @@ void Database::commit()
         c.innerRollbackFailed = false;
         c.forgetSchema();
         rollbackWhole(c);
-        throw DbError(SQLITE_ABORT, u"トランザクションはエラーのため取り消されました。"_s);
+        throw Connection::transactionEnded();
     }
     try {
         Execute(u"RELEASE sp%1"_s.arg(level));
