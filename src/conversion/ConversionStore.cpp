@@ -138,7 +138,7 @@ struct StoredRow {
     bool written = false;
 };
 
-// Writes rows of one table with the copied columns, each statement prepared from the same column list.
+// The statements that write a table's copied columns, by row id.
 class RowWriter {
 public:
     RowWriter(Database &db, const QString &table, const QStringList &columns) : db(db)
@@ -159,7 +159,7 @@ public:
     {
         const auto rowid = db.scalar(insertSql, values).toInteger();
         if (!rowid)
-            throw DbError(3022, u"行を追加できませんでした。"_s);
+            throw DbError(DbError::NotUpdatable, u"行を追加できませんでした。"_s);
         return *rowid;
     }
     void update(std::int64_t rowid, const QList<Value> &values)
@@ -262,6 +262,8 @@ void ConversionStore::convertSettings(const AccessTable &source)
     try {
         Recordset current = db.OpenRecordset(Settings);
         const QStringList columns = copiedColumns(Settings, old, current);
+        if (columns.isEmpty())
+            return;
         QList<int> oldColumns;
         for (const QString &c : columns)
             oldColumns << oldColumnIndex(old, c);

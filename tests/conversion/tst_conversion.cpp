@@ -453,6 +453,8 @@ void ConversionTest::storedDataIsMatched()
                "('O''Hara商事', '古い住所', 'ｵﾊﾗ', '様', '内税')"_s);
     db.Execute(
         u"insert into 見積書ヘッダ (伝票番号, 顧客名, 日付, 税区分, 件名) values (1002, '別の顧客', '2006-01-10', '非課税', '古い件名')"_s);
+    // An old Null empties the stored value.
+    db.Execute(u"insert into 顧客マスタ (顧客名, 顧客情報, 敬称) values ('佐藤 花子', '古い住所', '殿')"_s);
     // Five lines of another customer and date under the number: the old four take their places.
     for (int line = 0; line < 5; ++line)
         db.Execute(u"insert into 見積書 (伝票番号, 伝票区分, 行番号, 顧客名, 日付, 品名, 行挿入) "
@@ -467,6 +469,8 @@ void ConversionTest::storedDataIsMatched()
         rowsOf(db, u"select 顧客情報, ふりがな, 敬称, 税区分 from 顧客マスタ where 顧客名 = 'O''Hara商事'"_s),
         QList<QStringList>({{u"〒530-0001\r\n大阪府大阪市北区梅田2-4-9\r\nTEL 06-6345-1111"_s, u"ｵﾊﾗｼｮｳｼﾞ"_s,
                              u"御中"_s, u"内税"_s}}));
+    QCOMPARE(rowsOf(db, u"select 顧客情報, 敬称 from 顧客マスタ where 顧客名 = '佐藤 花子'"_s),
+             QList<QStringList>({{u"<Null>"_s, u"様"_s}}));
     QCOMPARE(rowsOf(db, u"select 顧客名, 件名, 税区分 from 見積書ヘッダ where 伝票番号 = 1002"_s),
              QList<QStringList>({{u"O'Hara商事"_s, u"店舗什器設置工事"_s, u"非課税"_s}}));
     QCOMPARE(

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void rowsWithoutKeyArePassedOver_data();
     void rowsWithoutKeyArePassedOver();
     void convertedQuotationKeepsOnlyItsLines();
+    void settingsGoIntoTheFirstRow_data();
+    void settingsGoIntoTheFirstRow();
     void counterEndsAboveEveryNumber_data();
     void counterEndsAboveEveryNumber();
     void refusedValueNamesTheRow_data();
@@ -200,6 +202,31 @@ void ConversionStoreTest::convertedQuotationKeepsOnlyItsLines()
     QCOMPARE(f.rows(u"select 伝票番号, 行番号, 顧客名, 品名 from 見積書 order by 伝票番号, 行番号"_s),
              QList<QStringList>(
                  {{u"1"_s, u"1"_s, u"顧客"_s, u"新しい1"_s}, {u"2"_s, u"0"_s, u"別"_s, u"残る"_s}}));
+}
+
+void ConversionStoreTest::settingsGoIntoTheFirstRow_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<QStringList>>("expected");
+    QTest::newRow("no row: one is added") << 0 << QList<QStringList>{{u"旧"_s, u"<Null>"_s}};
+    QTest::newRow("two rows: the first takes it")
+        << 2 << QList<QStringList>{{u"旧"_s, u"IPA明朝"_s}, {u"二行目"_s, u"IPA明朝"_s}};
+}
+
+void ConversionStoreTest::settingsGoIntoTheFirstRow()
+{
+    QFETCH(int, rows);
+    QFETCH(QList<QStringList>, expected);
+    DataFile f;
+    f.db.Execute(u"delete from 自社情報"_s);
+    for (int i = 0; i < rows; ++i)
+        f.db.Execute(u"insert into 自社情報 (自社名, 自社名フォント) values (?, 'IPA明朝')"_s,
+                     {Value(i == 0 ? u"一行目"_s : u"二行目"_s)});
+    ConversionStore store(f.db);
+    // Only the first old row counts.
+    store.convert(u"自社情報"_s, makeTable(u"自社情報"_s, {{u"自社名"_s, AccessType::Text}},
+                                           {{{Value(u"旧"_s)}}, {{Value(u"旧の二行目"_s)}}}));
+    QCOMPARE(f.rows(u"select 自社名, 自社名フォント from 自社情報 order by rowid"_s), expected);
 }
 
 void ConversionStoreTest::counterEndsAboveEveryNumber_data()
