@@ -89,7 +89,7 @@ const QList<TableSpec> &specs()
     return all;
 }
 
-const TableSpec &spec(const QString &table)
+const TableSpec &tableSpec(const QString &table)
 {
     for (const TableSpec &s : specs())
         if (s.table == table)
@@ -108,12 +108,12 @@ bool isBlank(const Value &v)
 }
 
 // The old row's key as the user reads it: "伝票番号 1002、伝票区分 1、行番号 3".
-QString describeRow(const TableSpec &spec, const AccessTable &old)
+QString describeRow(const TableSpec &shape, const AccessTable &old)
 {
-    if (spec.key.isEmpty())
+    if (shape.key.isEmpty())
         return u"先頭の行"_s;
     QStringList parts;
-    for (const QString &c : spec.key) {
+    for (const QString &c : shape.key) {
         const Value v = old.hasField(c) ? old.value(c) : Value();
         parts << c + u' ' + (v.isNull() ? u"(Null)"_s : v.toString());
     }
@@ -241,7 +241,7 @@ QStringList ConversionStore::copiedColumns(const QString &table, const AccessTab
                                            const Recordset &current)
 {
     QStringList columns;
-    for (const QString &c : spec(table).columns) {
+    for (const QString &c : tableSpec(table).columns) {
         if (!old.hasField(c))
             report_.missingOldColumns.append({table, c});
         else if (!current.hasField(c))
@@ -256,7 +256,7 @@ void ConversionStore::convertSettings(const AccessTable &source)
 {
     if (source.RecordCount() == 0)
         return;
-    const TableSpec &s = spec(Settings);
+    const TableSpec &s = tableSpec(Settings);
     AccessTable old = source;
     old.MoveFirst();
     try {
@@ -285,7 +285,7 @@ void ConversionStore::convertSettings(const AccessTable &source)
 
 void ConversionStore::convertKeyed(const QString &table, const AccessTable &source)
 {
-    const TableSpec &s = spec(table);
+    const TableSpec &s = tableSpec(table);
     const bool lines = table == Lines;
     // Lines are opened even without old rows: the converted quotations must lose the lines they had.
     if (source.RecordCount() == 0 && !(lines && !convertedNumbers.isEmpty()))
