@@ -14,14 +14,14 @@ DialogScript::~DialogScript()
     if (!allAnswered())
         qWarning() << "DialogScript: answers left unused:" << messageAnswers.size() << "message,"
                    << fileAnswers.size() << "file," << colorAnswers.size() << "colour," << fontAnswers.size()
-                   << "font";
+                   << "font," << printAnswers.size() << "printer";
     Dialogs::setHandler(previous);
 }
 
 bool DialogScript::allAnswered() const
 {
     return messageAnswers.isEmpty() && fileAnswers.isEmpty() && colorAnswers.isEmpty() &&
-           fontAnswers.isEmpty();
+           fontAnswers.isEmpty() && printAnswers.isEmpty();
 }
 
 MessageAnswer DialogScript::message(const MessageRequest &request)
@@ -67,4 +67,15 @@ std::optional<QFont> DialogScript::chooseFont(const QFont &initial)
         return std::nullopt;
     }
     return fontAnswers.dequeue();
+}
+
+std::optional<PrintDialogAnswer> DialogScript::choosePrinter(const PrintDialogRequest &request)
+{
+    printers.append(request);
+    if (printAnswers.isEmpty()) {
+        ++unexpectedCount;
+        qWarning().noquote() << "DialogScript: unexpected printer dialog" << request.documentName;
+        return std::nullopt;
+    }
+    return printAnswers.dequeue();
 }

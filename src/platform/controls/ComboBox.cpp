@@ -35,6 +35,13 @@ void ComboBox::setText(const QString &text)
         setEditText(text);
 }
 
+void ComboBox::clear()
+{
+    QComboBox::clear();
+    // QComboBox leaves the text alone when there was no item to remove.
+    setEditText(QString());
+}
+
 void ComboBox::addItem(const QString &item)
 {
     addItems({item});

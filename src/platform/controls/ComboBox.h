@@ -7,7 +7,7 @@
 // (arrows, Alt+Down, F4, Enter, Tab) work as usual. In MouseOnly mode every key is dropped, in the
 // opened list too (Escape still closes it): the choice is made with the mouse. Tab still moves on.
 // picked fires when the user chooses an item (in the list, with the arrow keys or the wheel), never
-// when code sets the text or the index. clear() empties the list and the text.
+// when code sets the text or the index.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -22,6 +22,8 @@ public:
     // Selects the item of that exact text, if there is one; otherwise shows the text with no item current.
     void setText(const QString &text);
 
+    // Empties the list and the text, also a text shown while the list is empty.
+    void clear();
     // Adding to an empty list keeps the text shown (QComboBox would show the first item).
     void addItem(const QString &item);
     void addItems(const QStringList &items);

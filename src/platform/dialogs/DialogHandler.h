@@ -15,4 +15,9 @@ public:
     virtual std::optional<QString> openFile(const OpenFileRequest &request) = 0;
     virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
     virtual std::optional<QFont> chooseFont(const QFont &initial) = 0;
+    // A handler that knows nothing of printing cancels every print.
+    virtual std::optional<PrintDialogAnswer> choosePrinter(const PrintDialogRequest &request)
+    {
+        return std::nullopt;
+    }
 };

@@ -23,3 +23,19 @@ struct OpenFileRequest {
     QString fileName;
     QString initialFolder;
 };
+
+// The printer dialog: what is to be printed.
+struct PrintDialogRequest {
+    QString documentName;
+    int pageCount = 0;
+};
+
+// What the user chose in the printer dialog. A non-empty output file prints into that PDF file instead
+// of a printer; pages 0 to 0 mean every page.
+struct PrintDialogAnswer {
+    QString printerName;
+    QString outputFile;
+    int copies = 1;
+    int fromPage = 0;
+    int toPage = 0;
+};

@@ -11,6 +11,8 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -240,6 +242,51 @@ std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial)
     auto *dialog = new Centred<QFontDialog>(initial, owner ? owner : ownerWindow());
     dialog->setOption(QFontDialog::DontUseNativeDialog);
     return runAccepted(dialog, [](const QFontDialog &d) { return d.selectedFont(); });
+}
+
+std::optional<PrintDialogAnswer> choosePrinter(QWidget *owner, QPrinter &printer,
+                                               const PrintDialogRequest &request)
+{
+    if (currentHandler) {
+        const std::optional<PrintDialogAnswer> answer = currentHandler->choosePrinter(request);
+        if (!answer)
+            return std::nullopt;
+        if (!answer->outputFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(answer->outputFile);
+        } else {
+            printer.setOutputFileName(QString());
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(answer->printerName);
+        }
+        printer.setCopyCount(std::max(1, answer->copies));
+        if (answer->fromPage > 0 || answer->toPage > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(std::max(1, answer->fromPage), std::max(answer->fromPage, answer->toPage));
+        } else {
+            printer.setPrintRange(QPrinter::AllPages);
+        }
+        return answer;
+    }
+    if (!canShowWidgets())
+        return std::nullopt;
+
+    auto *dialog = new Centred<QPrintDialog>(&printer, owner ? owner : ownerWindow());
+    if (request.pageCount > 0) {
+        dialog->setMinMax(1, request.pageCount);
+        dialog->setOption(QAbstractPrintDialog::PrintPageRange);
+    }
+    if (!runAccepted(dialog, [](const QPrintDialog &) { return true; }))
+        return std::nullopt;
+    PrintDialogAnswer chosen;
+    chosen.printerName = printer.printerName();
+    chosen.outputFile = printer.outputFileName();
+    chosen.copies = printer.copyCount();
+    if (printer.printRange() == QPrinter::PageRange) {
+        chosen.fromPage = printer.fromPage();
+        chosen.toPage = printer.toPage();
+    }
+    return chosen;
 }
 
 } // namespace Dialogs

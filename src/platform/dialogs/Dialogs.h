@@ -7,6 +7,7 @@
 #include <optional>
 
 class DialogHandler;
+class QPrinter;
 class QWidget;
 
 // Every question, notice and common dialog of the program goes through here.
@@ -24,6 +25,12 @@ std::optional<QString> openFile(QWidget *owner, const OpenFileRequest &request);
 
 std::optional<QColor> chooseColor(QWidget *owner, const QColor &initial);
 std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial);
+
+// The printer dialog on `printer`: when the user chose to print, the printer is set up as chosen
+// (printer, output file, copies, page range) and the choice is returned; nothing when cancelled or when no
+// dialog could be shown.
+std::optional<PrintDialogAnswer> choosePrinter(QWidget *owner, QPrinter &printer,
+                                               const PrintDialogRequest &request);
 
 // Qt's own texts (the file, colour and font dialogs, standard buttons, the line edits' menus) in Japanese,
 // from Qt's translations (qtbase_ja), whatever the desktop's language. Once, after the application is

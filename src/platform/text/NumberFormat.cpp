@@ -95,16 +95,20 @@ QString grouped(const std::string &whole)
     return out;
 }
 
-// The two patterns with separators; nothing for any other pattern.
+// The patterns with separators; nothing for any other pattern.
 std::optional<QString> formatDecimal(Decimal d, QStringView pattern)
 {
-    if (pattern == u"#,###") {
+    if (pattern == u"#,###" || pattern == u"###,###,###,###") {
         roundTo(d, 0);
         if (isZero(d))
             return QString();
         return (d.negative ? u"-"_s : QString()) + grouped(d.whole);
     }
-    if (pattern == u"Standard") {
+    if (pattern == u"#,##0") {
+        roundTo(d, 0);
+        return (d.negative && !isZero(d) ? u"-"_s : QString()) + grouped(d.whole);
+    }
+    if (pattern == u"Standard" || pattern == u"#,##0.00") {
         roundTo(d, 2);
         const QString text = grouped(d.whole) + u'.' + QString::fromLatin1(d.fraction);
         return d.negative && !isZero(d) ? u'-' + text : text;

@@ -7,8 +7,9 @@
 
 // Display patterns of number cells and boxes, and what a clerk types into them.
 namespace NumberFormat {
-// "#,###": whole number with thousands separators, rounded halves away from zero; a value that rounds
-// to zero shows as "". "Standard": thousands separators and exactly two decimals ("1,234.50", "0.00").
+// "#,###" and "###,###,###,###": whole number with thousands separators, rounded halves away from zero;
+// a value that rounds to zero shows as "". "#,##0": the same, but zero shows as "0". "Standard" and
+// "#,##0.00": thousands separators and exactly two decimals ("1,234.50", "0.00").
 // Negative numbers get a leading "-". Any other pattern: plain shortest decimal text.
 // A double is rounded on its 15 significant decimal digits, so 2.675 shows as "2.68".
 QString format(double value, QStringView pattern);

@@ -1,5 +1,7 @@
 #include "ShiftJis.h"
 
+#include <QTextBoundaryFinder>
+
 #include <unicode/ucnv.h>
 #include <unicode/uset.h>
 
@@ -99,14 +101,18 @@ int ShiftJis::byteLength(QStringView text)
 
 QString ShiftJis::cutToBytes(QStringView text, int maxBytes)
 {
-    const WidthTable &table = widths();
+    if (byteLength(text) <= maxBytes)
+        return text.toString();
+    // Cut between user-perceived characters only: a kana with a separate voiced mark, a variation
+    // sequence or a flag stays whole or goes whole.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
     int bytes = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        const auto [cp, next] = codePointAt(text, i);
-        bytes += table.width(cp);
+    for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary()) {
+        bytes += byteLength(text.sliced(start, end - start));
         if (bytes > maxBytes)
-            return text.left(i).toString();
-        i = next;
+            break;
+        start = end;
     }
-    return text.toString();
+    return text.left(start).toString();
 }

@@ -6,6 +6,7 @@
 // CP932 cannot hold counts as 2 bytes and is kept as it is: texts are never converted.
 namespace ShiftJis {
 int byteLength(QStringView text);
-// The longest prefix of whole characters within maxBytes; a surrogate pair is one character.
+// The longest prefix within maxBytes that ends between user-perceived characters (graphemes): a base
+// character and its combining marks, variation selectors or joined emoji are kept or dropped together.
 QString cutToBytes(QStringView text, int maxBytes);
 } // namespace ShiftJis

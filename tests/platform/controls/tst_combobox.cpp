@@ -315,6 +315,10 @@ void ComboBoxTest::clearAndAdd()
 
     box->clear();
     box->setText(u"番号降順"_s);
+    // A text shown by an empty list goes too.
+    box->clear();
+    QCOMPARE(box->text(), QString());
+    box->setText(u"番号降順"_s);
     box->addItem(u"伝票番号降順"_s);
     box->addItem(u"伝票番号昇順"_s);
     QCOMPARE(box->text(), u"番号降順"_s);

@@ -20,6 +20,9 @@ private Q_SLOTS:
 namespace {
 const QString Whole = u"#,###"_s;
 const QString Standard = u"Standard"_s;
+const QString TwoDecimals = u"#,##0.00"_s;
+const QString WholeWithZero = u"#,##0"_s;
+const QString LargeWhole = u"###,###,###,###"_s;
 } // namespace
 
 void NumberFormatTest::formatDouble_data()
@@ -50,6 +53,20 @@ void NumberFormatTest::formatDouble_data()
     QTest::newRow("standard: negative rounds to zero") << -0.001 << Standard << u"0.00"_s;
     QTest::newRow("standard: carry") << 99999999.995 << Standard << u"100,000,000.00"_s;
     QTest::newRow("standard: small") << 0.004 << Standard << u"0.00"_s;
+    QTest::newRow("#,##0.00: as Standard") << 1234.5 << TwoDecimals << u"1,234.50"_s;
+    QTest::newRow("#,##0.00: zero") << 0.0 << TwoDecimals << u"0.00"_s;
+    QTest::newRow("#,##0.00: binary below half") << 1.005 << TwoDecimals << u"1.01"_s;
+    QTest::newRow("#,##0.00: negative") << -0.125 << TwoDecimals << u"-0.13"_s;
+    QTest::newRow("#,##0: zero shows") << 0.0 << WholeWithZero << u"0"_s;
+    QTest::newRow("#,##0: rounds to zero") << 0.4 << WholeWithZero << u"0"_s;
+    QTest::newRow("#,##0: negative rounds to zero, no sign") << -0.4 << WholeWithZero << u"0"_s;
+    QTest::newRow("#,##0: half away from zero") << 2.5 << WholeWithZero << u"3"_s;
+    QTest::newRow("#,##0: negative half") << -2.5 << WholeWithZero << u"-3"_s;
+    QTest::newRow("#,##0: grouping") << 1234567.0 << WholeWithZero << u"1,234,567"_s;
+    QTest::newRow("###: zero is empty") << 0.0 << LargeWhole << QString();
+    QTest::newRow("###: half away from zero") << 1234.5 << LargeWhole << u"1,235"_s;
+    QTest::newRow("###: large sum") << 123456789012.0 << LargeWhole << u"123,456,789,012"_s;
+    QTest::newRow("###: negative") << -1000.0 << LargeWhole << u"-1,000"_s;
     QTest::newRow("plain: decimals") << 1234.5 << QString() << u"1234.5"_s;
     QTest::newRow("plain: shortest") << 0.1 << u"General Number"_s << u"0.1"_s;
     QTest::newRow("plain: negative whole") << -12.0 << QString() << u"-12"_s;
@@ -86,6 +103,13 @@ void NumberFormatTest::formatCurrency_data()
     QTest::newRow("standard: exact 16 digits")
         << qint64(9999999999999999) << Standard << u"1,000,000,000,000.00"_s;
     QTest::newRow("standard: many digits") << qint64(1234567890123456) << Standard << u"123,456,789,012.35"_s;
+    QTest::newRow("#,##0.00: exact half") << qint64(-26750) << TwoDecimals << u"-2.68"_s;
+    QTest::newRow("#,##0: exact half") << qint64(25000) << WholeWithZero << u"3"_s;
+    QTest::newRow("#,##0: zero") << qint64(0) << WholeWithZero << u"0"_s;
+    QTest::newRow("#,##0: below half") << qint64(4999) << WholeWithZero << u"0"_s;
+    QTest::newRow("###: page sum") << qint64(1234567890000) << LargeWhole << u"123,456,789"_s;
+    QTest::newRow("###: zero is empty") << qint64(0) << LargeWhole << QString();
+    QTest::newRow("###: negative half") << qint64(-5000) << LargeWhole << u"-1"_s;
     QTest::newRow("plain") << qint64(12345678) << QString() << u"1234.5678"_s;
 }
 

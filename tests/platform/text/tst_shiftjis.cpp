@@ -59,6 +59,29 @@ void ShiftJisTest::cutToBytes_data()
     QTest::newRow("surrogate pair not split") << QString(38, u'a') + u"😀" << 39 << QString(38, u'a');
     QTest::newRow("surrogate pair at the limit")
         << QString(38, u'a') + u"😀x" << 40 << QString(38, u'a') + u"😀";
+    // A user-perceived character is never split, whatever its code points weigh.
+    const QString kaWithMark = u"か\u3099"_s; // か and a separate combining voiced mark: 4 bytes
+    QTest::newRow("combining voiced mark kept with its kana")
+        << QString(36, u'a') + kaWithMark + u"b" << 40 << QString(36, u'a') + kaWithMark;
+    QTest::newRow("kana and combining mark dropped together")
+        << QString(37, u'a') + kaWithMark << 40 << QString(37, u'a');
+    QTest::newRow("combining mark alone would fit")
+        << QString(38, u'a') + kaWithMark << 40 << QString(38, u'a');
+    const QString kuzuIvs = u"葛\U000E0100"_s; // ideograph and variation selector: 4 bytes
+    QTest::newRow("variation sequence whole") << u"葛城"_s + kuzuIvs << 8 << u"葛城"_s + kuzuIvs;
+    QTest::newRow("variation sequence not split") << u"葛城"_s + kuzuIvs << 6 << u"葛城"_s;
+    const QString flag = u"\U0001F1EF\U0001F1F5"_s; // two regional indicators: one flag, 4 bytes
+    QTest::newRow("flag not split") << QString(37, u'a') + flag << 40 << QString(37, u'a');
+    QTest::newRow("flag whole") << QString(36, u'a') + flag + u"x" << 40 << QString(36, u'a') + flag;
+    QTest::newRow("emoji with skin tone not split")
+        << QString(37, u'a') + u"\U0001F44D\U0001F3FD"_s << 40 << QString(37, u'a');
+    // The half-width voiced mark is a byte of its own in CP932 but extends its kana as a character.
+    QTest::newRow("half-width voiced mark stays with its kana")
+        << QString(39, u'a') + u"ﾎﾞ"_s << 40 << QString(39, u'a');
+    QTest::newRow("half-width voiced kana whole")
+        << QString(38, u'a') + u"ﾎﾞ"_s << 40 << QString(38, u'a') + u"ﾎﾞ"_s;
+    QTest::newRow("lone surrogate is one character")
+        << QString(38, u'a') + QChar(0xD800) + u"b" << 40 << QString(38, u'a') + QChar(0xD800);
     QTest::newRow("zero bytes") << u"abc"_s << 0 << QString();
     QTest::newRow("empty") << QString() << 40 << QString();
 }

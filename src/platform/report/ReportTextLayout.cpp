@@ -1,0 +1,84 @@
+#include "ReportTextLayout.h"
+
+#include "ReportDocument.h"
+#include "ReportFonts.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <QTextOption>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double Tolerance = 0.5; // twips: rounding of the measured heights
+
+ReportTextLayout::Result measure(const QString &text, const ReportFont &font, QSizeF box, bool wordWrap,
+                                 VAlign align)
+{
+    ReportTextLayout::Result result;
+    const QFont qf = ReportFonts::qfont(font);
+    const double lineHeight = QFontMetricsF(qf).height();
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+
+    QString plain = text;
+    plain.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    const QStringList paragraphs = plain.split(u'\n');
+    double y = 0;
+    bool full = false;
+    for (const QString &paragraph : paragraphs) {
+        QTextLayout layout(paragraph, qf);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(box.width());
+            if (full)
+                continue;
+            if (!result.lines.isEmpty() && y + lineHeight > box.height() + Tolerance) {
+                full = true;
+                result.clipped = true;
+                continue;
+            }
+            QString shown = paragraph.mid(line.textStart(), line.textLength());
+            // A line broken by wrapping does not keep the blanks it was broken at.
+            if (line.textStart() + line.textLength() < paragraph.size())
+                while (!shown.isEmpty() && shown.back().isSpace())
+                    shown.chop(1);
+            if (line.naturalTextWidth() > box.width() + Tolerance)
+                result.clipped = true;
+            result.lines.append({shown, QRectF(0, y, box.width(), lineHeight)});
+            y += lineHeight;
+        }
+        layout.endLayout();
+    }
+    if (y > box.height() + Tolerance)
+        result.clipped = true;
+    // Middle: the block centred in the box; a block taller than the box starts at its top.
+    if (align == VAlign::Middle && y < box.height()) {
+        const double offset = (box.height() - y) / 2;
+        for (TextLine &line : result.lines)
+            line.rect.translate(0, offset);
+    }
+    return result;
+}
+
+} // namespace
+
+const ReportTextLayout::Result &ReportTextLayout::layout(const QString &text, const ReportFont &font,
+                                                         QSizeF box, bool wordWrap, VAlign align)
+{
+    const QString key = u"%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6\x1f%7\x1f"_s.arg(font.family)
+                            .arg(font.size)
+                            .arg(int(font.bold))
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(int(wordWrap))
+                            .arg(int(align)) +
+                        text;
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd())
+        it = cache.insert(key, measure(text, font, box, wordWrap, align));
+    return *it;
+}
