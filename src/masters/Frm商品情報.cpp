@@ -371,69 +371,27 @@ void Frm商品情報::Read商品区分()
     }
 }
 
+MasterWindow::List Frm商品情報::list()
+{
+    return {*Grid商品マスタ, CnSyohinMsg, LblSyohinMsg, u"商品情報"_s, u"商品"_s};
+}
+
 void Frm商品情報::Read商品マスタ()
 {
-    MasterWindow::showBusy(CnSyohinMsg, LblSyohinMsg, MasterWindow::readingText());
-    std::optional<DbError> failure;
-    try {
+    MasterWindow::readList(list(), [this] {
         ProductStore(state).readList(cmb商品区分->text(), txt品名->text(), txtかな->text(),
                                      state.Cfg商品表示順 == u"品名順");
-    } catch (const DbError &e) {
-        // the list stays as it was: nothing half read can be registered
-        failure = e;
-    }
-    try {
-        Grid商品マスタ->Refresh();
-    } catch (const DbError &e) {
-        if (!failure)
-            failure = e;
-    }
-    MasterWindow::hideBusy(CnSyohinMsg);
-    if (failure)
-        MasterWindow::tellFailure(u"商品情報を読み込めませんでした。"_s, *failure);
+    });
 }
 
 void Frm商品情報::Entry商品情報()
 {
-    if (!ShowMsg(u"登録"_s, u"確認"_s, u"商品情報"_s))
-        return;
-    if (!MasterWindow::writePending(*Grid商品マスタ))
-        return;
-    MasterWindow::showBusy(CnSyohinMsg, LblSyohinMsg, MasterWindow::registeringText());
-    std::optional<DbError> failure;
-    try {
-        ProductStore(state).registerList();
-    } catch (const DbError &e) {
-        failure = e;
-    }
-    try {
-        Grid商品マスタ->Refresh();
-    } catch (const DbError &) {
-    }
-    MasterWindow::hideBusy(CnSyohinMsg);
-    if (failure)
-        MasterWindow::tellFailure(u"商品情報を登録できませんでした。登録済みの商品は変更されていません。"_s,
-                                  *failure);
+    MasterWindow::registerList(list(), [this] { ProductStore(state).registerList(); });
 }
 
 void Frm商品情報::Delete商品()
 {
-    if (!ShowMsg(u"削除"_s, u"指定確認"_s, u"商品情報"_s))
-        return;
-    if (!MasterWindow::writePending(*Grid商品マスタ))
-        return;
-    try {
-        if (ProductStore(state).removeMarked() == 0)
-            return;
-    } catch (const DbError &e) {
-        MasterWindow::tellFailure(u"商品情報を削除できませんでした。登録済みの商品は変更されていません。"_s,
-                                  e);
-        return;
-    }
-    try {
-        Grid商品マスタ->Refresh();
-    } catch (const DbError &) {
-    }
+    MasterWindow::removeMarked(list(), [this] { return ProductStore(state).removeMarked(); });
 }
 
 void Frm商品情報::showDetail()
@@ -536,8 +494,8 @@ void Frm商品情報::choose()
 
 void Frm商品情報::Read商品リンク()
 {
+    // The settings as last registered, not as the settings tab shows them.
     MasterWindow::importLink(
-        LinkImport::Side::Products, state.Cfg商品リンクアプリ, state.Cfg商品リンクパス, linkReader,
-        CnSyohinMsg, LblSyohinMsg, *Grid商品マスタ,
+        list(), LinkImport::Side::Products, state.Cfg商品リンクアプリ, state.Cfg商品リンクパス, linkReader,
         [this](const QList<QList<Value>> &rows) { return ProductStore(state).replaceList(rows); });
 }

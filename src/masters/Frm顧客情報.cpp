@@ -243,76 +243,32 @@ void Frm顧客情報::Clear顧客情報()
     }
 }
 
+MasterWindow::List Frm顧客情報::list()
+{
+    return {*Grid顧客マスタ, CnKokyakuMsg, LblKokyakuMsg, u"顧客情報"_s, u"顧客"_s};
+}
+
 void Frm顧客情報::Read顧客マスタ()
 {
-    MasterWindow::showBusy(CnKokyakuMsg, LblKokyakuMsg, MasterWindow::readingText());
-    std::optional<DbError> failure;
-    try {
-        CustomerStore(state).readList(txt顧客名->text(), txtかな->text());
-    } catch (const DbError &e) {
-        // the list stays as it was: nothing half read can be registered
-        failure = e;
-    }
-    try {
-        Grid顧客マスタ->Refresh();
-    } catch (const DbError &e) {
-        if (!failure)
-            failure = e;
-    }
-    MasterWindow::hideBusy(CnKokyakuMsg);
-    if (failure)
-        MasterWindow::tellFailure(u"顧客情報を読み込めませんでした。"_s, *failure);
+    MasterWindow::readList(list(),
+                           [this] { CustomerStore(state).readList(txt顧客名->text(), txtかな->text()); });
 }
 
 void Frm顧客情報::Entry顧客情報()
 {
-    if (!ShowMsg(u"登録"_s, u"確認"_s, u"顧客情報"_s))
-        return;
-    if (!MasterWindow::writePending(*Grid顧客マスタ))
-        return;
-    MasterWindow::showBusy(CnKokyakuMsg, LblKokyakuMsg, MasterWindow::registeringText());
-    std::optional<DbError> failure;
-    try {
-        CustomerStore(state).registerList();
-    } catch (const DbError &e) {
-        failure = e;
-    }
-    try {
-        Grid顧客マスタ->Refresh();
-    } catch (const DbError &) {
-    }
-    MasterWindow::hideBusy(CnKokyakuMsg);
-    if (failure)
-        MasterWindow::tellFailure(u"顧客情報を登録できませんでした。登録済みの顧客は変更されていません。"_s,
-                                  *failure);
+    MasterWindow::registerList(list(), [this] { CustomerStore(state).registerList(); });
 }
 
 void Frm顧客情報::Delete顧客()
 {
-    if (!ShowMsg(u"削除"_s, u"指定確認"_s, u"顧客情報"_s))
-        return;
-    if (!MasterWindow::writePending(*Grid顧客マスタ))
-        return;
-    try {
-        if (CustomerStore(state).removeMarked() == 0)
-            return;
-    } catch (const DbError &e) {
-        MasterWindow::tellFailure(u"顧客情報を削除できませんでした。登録済みの顧客は変更されていません。"_s,
-                                  e);
-        return;
-    }
-    try {
-        Grid顧客マスタ->Refresh();
-    } catch (const DbError &) {
-    }
+    MasterWindow::removeMarked(list(), [this] { return CustomerStore(state).removeMarked(); });
 }
 
 void Frm顧客情報::Read顧客リンク()
 {
     // The settings as last registered, not as the settings tab shows them.
     MasterWindow::importLink(
-        LinkImport::Side::Customers, state.Cfg顧客リンクアプリ, state.Cfg顧客リンクパス, linkReader,
-        CnKokyakuMsg, LblKokyakuMsg, *Grid顧客マスタ,
+        list(), LinkImport::Side::Customers, state.Cfg顧客リンクアプリ, state.Cfg顧客リンクパス, linkReader,
         [this](const QList<QList<Value>> &rows) { return CustomerStore(state).replaceList(rows); });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "MasterWindow.h"
 #include "platform/mdb/AccessReader.h"
 
 #include <QWidget>
@@ -70,6 +71,7 @@ public:
     AccessReader linkReader;
 
 private:
+    MasterWindow::List list();
     void buildControls();
     void buildPane();
     void connectControls();

@@ -116,27 +116,83 @@ QString registeringText()
     return u"登録中です\uFF65\uFF65\uFF65\uFF65"_s;
 }
 
-void importLink(LinkImport::Side side, const QString &application, const QString &path,
-                const AccessReader &reader, Panel *busy, QLabel *label, DbGrid &grid,
-                const std::function<int(const QList<QList<Value>> &)> &replace)
+namespace {
+// Runs a step of the list's store; a failure comes back instead of being thrown.
+std::optional<DbError> attempt(const std::function<void()> &step)
 {
-    if (!LinkImport::settingsReady(application, path))
-        return;
-    showBusy(busy, label, readingText());
-    std::optional<DbError> failure;
-    int lost = 0;
     try {
-        // Read whole before the list is touched: a file that cannot be read leaves the list as it was.
-        if (const auto rows = LinkImport::read(side, application, path, reader))
-            lost = replace(*rows);
+        step();
     } catch (const DbError &e) {
-        failure = e;
+        return e;
     }
+    return std::nullopt;
+}
+
+void refresh(DbGrid &grid)
+{
     try {
         grid.Refresh();
     } catch (const DbError &) {
+        // a list that cannot be read again shows empty; what is stored is untouched
     }
-    hideBusy(busy);
+}
+} // namespace
+
+void readList(const List &list, const std::function<void()> &read)
+{
+    showBusy(list.busy, list.label, readingText());
+    // A failed reading leaves the list as it was: nothing half read can be registered.
+    std::optional<DbError> failure = attempt(read);
+    if (const auto refused = attempt([&] { list.grid.Refresh(); }); refused && !failure)
+        failure = refused;
+    hideBusy(list.busy);
+    if (failure)
+        tellFailure(list.rows + u"を読み込めませんでした。"_s, *failure);
+}
+
+void registerList(const List &list, const std::function<void()> &store)
+{
+    if (!ShowMsg(u"登録"_s, u"確認"_s, list.rows) || !writePending(list.grid))
+        return;
+    showBusy(list.busy, list.label, registeringText());
+    const std::optional<DbError> failure = attempt(store);
+    refresh(list.grid);
+    hideBusy(list.busy);
+    if (failure)
+        tellFailure(
+            u"%1を登録できませんでした。登録済みの%2は変更されていません。"_s.arg(list.rows, list.stored),
+            *failure);
+}
+
+void removeMarked(const List &list, const std::function<int()> &remove)
+{
+    if (!ShowMsg(u"削除"_s, u"指定確認"_s, list.rows) || !writePending(list.grid))
+        return;
+    int marked = 0;
+    if (const auto failure = attempt([&] { marked = remove(); })) {
+        tellFailure(
+            u"%1を削除できませんでした。登録済みの%2は変更されていません。"_s.arg(list.rows, list.stored),
+            *failure);
+        return;
+    }
+    if (marked > 0)
+        refresh(list.grid);
+}
+
+void importLink(const List &list, LinkImport::Side side, const QString &application, const QString &path,
+                const AccessReader &reader, const std::function<int(const QList<QList<Value>> &)> &replace)
+{
+    if (!LinkImport::settingsReady(application, path))
+        return;
+    showBusy(list.busy, list.label, readingText());
+    int lost = 0;
+    // Read whole before the list is touched: a file that cannot be read leaves the list as it was.
+    const std::optional<DbError> failure = attempt([&] {
+        if (const auto rows = LinkImport::read(side, application, path, reader))
+            lost = replace(*rows);
+    });
+    refresh(list.grid);
+    hideBusy(list.busy);
     if (failure)
         tellFailure(u"リンクファイル「%1」を読み込めませんでした。一覧は変更されていません。"_s.arg(path),
                     *failure);

@@ -39,12 +39,28 @@ void tellFailure(const QString &what, const DbError &error);
 QString readingText();
 QString registeringText();
 
+// The list of a customer or product window with its busy panel, and the words its messages use.
+struct List {
+    DbGrid &grid;
+    Panel *busy;
+    QLabel *label;
+    QString rows;   // "顧客情報": the text of the questions
+    QString stored; // "顧客": what the failure notices say is unchanged
+};
+// 読込: `read` replaces the work table behind the busy panel and the grid reads it again; a failure is told
+// and leaves the list as it was.
+void readList(const List &list, const std::function<void()> &read);
+// 登録 of every row: the question, the pending row written, then `store` behind the busy panel; a failure
+// is told. The grid reads its table again either way.
+void registerList(const List &list, const std::function<void()> &store);
+// 削除 of the marked rows: the question, the pending row written, then `remove` (which gives the number of
+// marked rows); the grid reads its table again when any was marked. A failure is told.
+void removeMarked(const List &list, const std::function<int()> &remove);
 // Takes a link application's list over: the notices of the settings first; then, behind the busy panel,
 // the file is read whole and the list replaced at once by `replace` (which gives the number of rows that
 // lost a value). A failure is told, naming the file, and leaves the list; an application the side does
 // not know changes nothing, silently. The grid reads its table again in every case past the notices.
-void importLink(LinkImport::Side side, const QString &application, const QString &path,
-                const AccessReader &reader, Panel *busy, QLabel *label, DbGrid &grid,
-                const std::function<int(const QList<QList<Value>> &)> &replace);
+void importLink(const List &list, LinkImport::Side side, const QString &application, const QString &path,
+                const AccessReader &reader, const std::function<int(const QList<QList<Value>> &)> &replace);
 
 } // namespace MasterWindow

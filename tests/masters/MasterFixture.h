@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/grid/DataControl.h"
 #include "platform/grid/DbGrid.h"
@@ -69,6 +70,35 @@ inline QStringList gridRows(DbGrid &grid, const QList<int> &columns)
     return rows;
 }
 
+inline bool hasFocus(QWidget *w)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == w || w->isAncestorOf(focus));
+}
+
+inline QStringList comboItems(ComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+// Makes a cell of the list current by code.
+inline void goToRow(DbGrid &grid, int row, int col)
+{
+    grid.setBookmark(*grid.dataControl()->bookmark(row));
+    grid.setCol(col);
+}
+
+// A mouse click on a cell, in whichever pane shows its column.
+inline void clickCell(DbGrid &grid, int row, int col)
+{
+    QTableView *view = grid.leftPane() && !grid.leftPane()->isColumnHidden(col) ? grid.leftPane() : &grid;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(grid.model()->index(row, col)).center());
+}
+
 // Types into the current cell of a grid: the first key opens the editor, the rest go to it.
 inline void typeIntoGrid(DbGrid &grid, const QString &text)
 {
@@ -84,8 +114,7 @@ inline void typeIntoGrid(DbGrid &grid, const QString &text)
 // Replaces the text of a cell as the clerk does: select it, type, Enter.
 inline void editCell(DbGrid &grid, int row, int col, const QString &text)
 {
-    grid.setBookmark(*grid.dataControl()->bookmark(row));
-    grid.setCol(col);
+    goToRow(grid, row, col);
     QTest::keyClick(&grid, Qt::Key_F2);
     QTest::keyClick(grid.inputWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(grid.inputWidget(), Qt::Key_Delete);

@@ -56,10 +56,8 @@ void pick(Frmコード &w, const QString &kind)
 }
 void mark(Frmコード &w, int row)
 {
-    DbGrid &g = *w.Gridコードマスタ;
-    g.setBookmark(*g.dataControl()->bookmark(row));
-    g.setCol(1);
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(row, 1)).center());
+    goToRow(*w.Gridコードマスタ, row, 1);
+    clickCell(*w.Gridコードマスタ, row, 1);
 }
 } // namespace
 

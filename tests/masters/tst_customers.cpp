@@ -70,15 +70,8 @@ int rowOf(Frm顧客情報 &w, const QString &name)
 }
 void mark(Frm顧客情報 &w, int row)
 {
-    DbGrid &g = *w.Grid顧客マスタ;
-    g.setBookmark(*g.dataControl()->bookmark(row));
-    g.setCol(0);
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(row, 0)).center());
-}
-bool hasFocus(QWidget *w)
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus && (focus == w || w->isAncestorOf(focus));
+    goToRow(*w.Grid顧客マスタ, row, 0);
+    clickCell(*w.Grid顧客マスタ, row, 0);
 }
 } // namespace
 
@@ -402,8 +395,7 @@ private Q_SLOTS:
             w.cmdクリア->click();
         } else {
             const int row = rowOf(w, customer);
-            g.setBookmark(*g.dataControl()->bookmark(row));
-            g.setCol(1);
+            goToRow(g, row, 1);
         }
         if (doubleClick) {
             // As the desktop sends it: a click, then the double-click.
@@ -474,14 +466,8 @@ private Q_SLOTS:
         for (int r = 0; r < list->model()->rowCount(); ++r)
             offered << list->model()->index(r, 0).data().toString();
         QCOMPARE(offered, (QStringList{u"内税"_s, u"外税"_s, u"非課税"_s}));
-        auto items = [](ComboBox *box) {
-            QStringList texts;
-            for (int i = 0; i < box->count(); ++i)
-                texts << box->itemText(i);
-            return texts;
-        };
-        QCOMPARE(items(w.cmb税区分), (QStringList{u"外税"_s, u"内税"_s, u"非課税"_s, QString()}));
-        QCOMPARE(items(w.cmb敬称), (QStringList{u"様"_s, u"殿"_s, u"御中"_s, QString()}));
+        QCOMPARE(comboItems(w.cmb税区分), (QStringList{u"外税"_s, u"内税"_s, u"非課税"_s, QString()}));
+        QCOMPARE(comboItems(w.cmb敬称), (QStringList{u"様"_s, u"殿"_s, u"御中"_s, QString()}));
 
         DbGrid &g = *w.Grid顧客マスタ;
         g.setFocus(Qt::OtherFocusReason);

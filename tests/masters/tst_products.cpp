@@ -64,9 +64,7 @@ int rowOf(Frm商品情報 &w, const QString &name)
 }
 void goToRow(Frm商品情報 &w, int row, int col)
 {
-    DbGrid &g = *w.Grid商品マスタ;
-    g.setBookmark(*g.dataControl()->bookmark(row));
-    g.setCol(col);
+    goToRow(*w.Grid商品マスタ, row, col);
 }
 QStringList master(ModKestM &state)
 {
@@ -85,18 +83,6 @@ QStringList offered(DbDropDown &dd)
     for (int r = 0; r < dd.view()->model()->rowCount(); ++r)
         texts << dd.view()->model()->index(r, 0).data().toString();
     return texts;
-}
-QStringList items(ComboBox *box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
-bool hasFocus(QWidget *w)
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus && (focus == w || w->isAncestorOf(focus));
 }
 } // namespace
 
@@ -139,8 +125,8 @@ private Q_SLOTS:
         for (int col = 2; col <= 6; ++col)
             QVERIFY(g.leftPane()->isColumnHidden(col) && !g.isColumnHidden(col));
         // The category filter offers the stored categories in code order; typing changes nothing.
-        QCOMPARE(items(w.cmb商品区分), (QStringList{u"事務用品"_s, u"工事"_s, u"事務用品B"_s}));
-        QCOMPARE(items(w.cmb商品区分詳細), items(w.cmb商品区分));
+        QCOMPARE(comboItems(w.cmb商品区分), (QStringList{u"事務用品"_s, u"工事"_s, u"事務用品B"_s}));
+        QCOMPARE(comboItems(w.cmb商品区分詳細), comboItems(w.cmb商品区分));
         w.cmb商品区分->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(w.cmb商品区分, u"abc"_s);
         QVERIFY(w.cmb商品区分->text().isEmpty());
@@ -262,7 +248,7 @@ private Q_SLOTS:
                         u"select code from コードマスタ where kcode = '単位' and sname = 'ケース'"_s),
                  QStringList{u"01"_s});
         QCOMPARE(offered(*w.DD単位参照), (QStringList{u"ケース"_s, u"個"_s}));
-        QCOMPARE(items(w.cmb単位), (QStringList{u"ケース"_s, u"個"_s}));
+        QCOMPARE(comboItems(w.cmb単位), (QStringList{u"ケース"_s, u"個"_s}));
         QCOMPARE(rowsOf(f.state.WorkDB, u"select sname from w単位参照"_s),
                  (QStringList{u"ケース"_s, u"個"_s}));
         // A unit already held changes nothing.
@@ -271,9 +257,9 @@ private Q_SLOTS:
         // A new category reaches the grid's list at once, the filter's only after クリア.
         editCell(g, 0, 6, u"備品"_s);
         QVERIFY(offered(*w.DD商品区分).contains(u"備品"_s));
-        QVERIFY(!items(w.cmb商品区分).contains(u"備品"_s));
+        QVERIFY(!comboItems(w.cmb商品区分).contains(u"備品"_s));
         w.cmdクリア->click();
-        QVERIFY(items(w.cmb商品区分).contains(u"備品"_s));
+        QVERIFY(comboItems(w.cmb商品区分).contains(u"備品"_s));
         QVERIFY(dialogs.asked().isEmpty());
     }
 
@@ -400,8 +386,7 @@ private Q_SLOTS:
         f.state.DataDB.Execute(u"insert into 商品マスタ (品名, 単価) values ('設置工事', 1)"_s);
         const int row = rowOf(w, u"設置工事"_s);
         goToRow(w, row, 0);
-        QTest::mouseClick(g.leftPane()->viewport(), Qt::LeftButton, {},
-                          g.leftPane()->visualRect(g.model()->index(row, 0)).center());
+        clickCell(g, row, 0);
         QCOMPARE(g.value(0), Value(true));
         dialogs.expect(MessageAnswer::Yes);
         w.cmd削除->click();
@@ -522,6 +507,17 @@ private Q_SLOTS:
         QTRY_VERIFY(!first);
         f.open(u"Frm商品情報"_s);
         QCOMPARE(names(*f.window).size(), 6);
+
+        // Closing the main window closes this one quietly, a new unit still being typed into the list.
+        DialogScript dialogs;
+        DbGrid &g = *f.window->Grid商品マスタ;
+        g.setFocus(Qt::OtherFocusReason);
+        goToRow(*f.window, 0, 2);
+        typeIntoGrid(g, u"ケース"_s);
+        QPointer<Frm商品情報> open = f.window;
+        f.main->close();
+        QTRY_VERIFY(!open);
+        QVERIFY(dialogs.asked().isEmpty());
     }
 };
 
