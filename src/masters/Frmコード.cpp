@@ -79,6 +79,7 @@ void Frmコード::connectControls()
 
     DbGrid &grid = *Gridコードマスタ;
     MasterWindow::checkWithClickAndSpace(grid, {1});
+    MasterWindow::tellRefusedRows(grid);
     // Kana input while the focus is in the grid; the grid writes its pending row itself when left.
     connect(qApp, &QApplication::focusChanged, this, [&grid](QWidget *old, QWidget *now) {
         auto inGrid = [&grid](const QWidget *w) { return w && (w == &grid || grid.isAncestorOf(w)); };

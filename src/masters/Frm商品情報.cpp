@@ -221,9 +221,7 @@ void Frm商品情報::connectGrid()
         const bool kana = move.newCol != チェック && move.newCol != 単価 && move.newCol != 非課税;
         ModKestM::SetIME(grid.inputWidget(), kana ? 1 : 0);
     };
-    grid.writeFailed = [](const DbError &e) {
-        MasterWindow::tellFailure(u"一覧の変更を書き込めませんでした。"_s, e);
-    };
+    MasterWindow::tellRefusedRows(grid);
 }
 
 // A unit or category typed into the list goes into a free slot of its code kind; its list is read again

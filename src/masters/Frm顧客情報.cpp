@@ -161,6 +161,7 @@ void Frm顧客情報::connectControls()
 
     DbGrid &grid = *Grid顧客マスタ;
     MasterWindow::checkWithClickAndSpace(grid, {0});
+    MasterWindow::tellRefusedRows(grid);
     grid.cellDoubleClicked = [this] { choose(); };
     // Kana input for the texts, none for the mark.
     grid.cellChanged = [&grid](const CellMove &move) {

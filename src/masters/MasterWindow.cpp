@@ -93,6 +93,11 @@ bool writePending(DbGrid &grid)
     }
 }
 
+void tellRefusedRows(DbGrid &grid)
+{
+    grid.writeFailed = [](const DbError &e) { tellFailure(u"一覧の変更を書き込めませんでした。"_s, e); };
+}
+
 void showHint(QWidget *window, ModKestM &state, WindowSet &windows)
 {
     state.HintFormName = window->objectName();

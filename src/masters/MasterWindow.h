@@ -14,7 +14,8 @@ class QLabel;
 class QWidget;
 class WindowSet;
 
-// What the master windows share: their frame, the busy panel, the marks of the list and telling a failure.
+// What the master windows share: their frame, the busy panel, the list's marks, its reading, registering,
+// deleting and import, and telling a failure.
 namespace MasterWindow {
 
 // A modeless window of its own, its client area in twips, white.
@@ -30,6 +31,8 @@ void checkWithClickAndSpace(DbGrid &grid, const QList<int> &columns,
 void goToName(DbGrid &grid, int column, const QString &name);
 // Writes the list's pending row to the work table; false, after telling why, when the table refuses it.
 bool writePending(DbGrid &grid);
+// A row the work table refuses when the cursor or the focus leaves it is told; it stays pending.
+void tellRefusedRows(DbGrid &grid);
 // The window's hint button: the hint context is the window's Name, "cmdHint" and its caption.
 void showHint(QWidget *window, ModKestM &state, WindowSet &windows);
 // "その他"/"注意": what could not be done, then the engine's reason.

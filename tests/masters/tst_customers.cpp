@@ -242,6 +242,32 @@ private Q_SLOTS:
         QCOMPARE(gridRows(g, {2}).at(rowOf(w, u"佐藤商会"_s)), u"変えた"_s);
     }
 
+    void refusedRowIsToldAndStaysPending()
+    {
+        Fixture f(u"Frm顧客情報"_s, store);
+        DialogScript dialogs;
+        Frm顧客情報 &w = *f.window;
+        DbGrid &g = *w.Grid顧客マスタ;
+        const QStringList before = master(f.state);
+        const QString tooLong(101, u'長');
+        g.setFocus(Qt::OtherFocusReason);
+        editCell(g, 0, 1, tooLong);
+        dialogs.expect(MessageAnswer::Ok);
+        QTest::keyClick(&g, Qt::Key_Down);
+        QCOMPARE(dialogs.asked().size(), 1);
+        QCOMPARE(dialogs.asked()[0].caption, u"注意"_s);
+        QVERIFY(dialogs.asked()[0].text.startsWith(u"一覧の変更を書き込めませんでした。\n"_s));
+        // The cursor stays on the row, which keeps what was typed.
+        QCOMPARE(g.text(1), tooLong);
+        // 登録 asks, then says why it cannot go on; nothing is stored.
+        dialogs.expect(MessageAnswer::Yes);
+        dialogs.expect(MessageAnswer::Ok);
+        w.cmd登録->click();
+        QCOMPARE(dialogs.asked().size(), 3);
+        QVERIFY(dialogs.asked()[2].text.startsWith(u"一覧の変更を書き込めませんでした。\n"_s));
+        QCOMPARE(master(f.state), before);
+    }
+
     void deletingMarkedRows()
     {
         Fixture f(u"Frm顧客情報"_s, storeTwice);
