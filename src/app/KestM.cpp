@@ -5,6 +5,7 @@
 #include "masters/Frm商品情報.h"
 #include "masters/Frm顧客情報.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ComboItems.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/MemoBox.h"
 #include "platform/controls/TextBox.h"
@@ -103,7 +104,7 @@ void KestM::wireTabs()
         if (withLists)
             historyTab->Clear履歴();
     };
-    quotation.customerNamesLoaded = [this](const QStringList &names) { historyTab->setCustomerNames(names); };
+    quotation.customerNamesLoaded = [this](const ComboItems &names) { historyTab->setCustomerNames(names); };
     quotation.conditionTextsLoaded = [this](const QString &kind, const QStringList &texts) {
         historyTab->setConditionTexts(kind, texts);
     };

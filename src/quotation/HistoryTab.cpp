@@ -272,15 +272,11 @@ void HistoryTab::openQuotation()
     openOnQuotationTab(number);
 }
 
-void HistoryTab::setCustomerNames(const QStringList &names)
+void HistoryTab::setCustomerNames(const ComboItems &names)
 {
     // The list changes, the text each box shows stays.
-    for (ComboBox *box : {cmb履歴顧客名, cmb顧客名検索}) {
-        const QString shown = box->text();
-        box->clear();
-        box->addItems(names);
-        box->setText(shown);
-    }
+    for (ComboBox *box : {cmb履歴顧客名, cmb顧客名検索})
+        box->setItems(names);
 }
 
 void HistoryTab::setConditionTexts(const QString &kind, const QStringList &texts)

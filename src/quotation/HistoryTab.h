@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+class ComboItems;
 class CommandButton;
 class DataControl;
 class DbGrid;
@@ -32,7 +33,7 @@ public:
     // Opens a listed quotation on the quotation tab; wired by the frame.
     std::function<void(const QString &number)> openOnQuotationTab;
     // The lists the quotation tab reloads: the customer names and one kind of condition texts.
-    void setCustomerNames(const QStringList &names);
+    void setCustomerNames(const ComboItems &names);
     void setConditionTexts(const QString &kind, const QStringList &texts);
 
     ComboBox *cmb履歴顧客名 = nullptr;

@@ -24,7 +24,6 @@
 #include "shell/ModKestM.h"
 #include "shell/Msg.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,16 +244,22 @@ void QuotationTab::showBusy(const QString &text)
     EntryMsg->setText(text);
     CnEntryMsg->show();
     CnEntryMsg->raise();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Painted at once, before the work it stands for; the rest of the window paints when that is done.
+    CnEntryMsg->repaint();
 }
 
 void QuotationTab::hideBusy()
 {
+    // What lay under the panel paints with what the work changed, in one go when the window next paints.
     CnEntryMsg->hide();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool QuotationTab::Clear見積書(bool reload)
+{
+    return clearTab(reload, true);
+}
+
+bool QuotationTab::clearTab(bool reload, bool settle)
 {
     // The print panel's paper list goes back to the settings' paper; with the lists, the history list
     // is emptied.
@@ -286,7 +291,10 @@ bool QuotationTab::Clear見積書(bool reload)
     if (unsavedCompanyNameFont)
         setCompanyNameFont(unsavedCompanyNameFont());
 
-    const bool emptied = Clear明細ワーク();
+    const bool emptied = emptyLines();
+    // Lines that could not be emptied show as they are.
+    if (settle || !emptied)
+        refreshLines();
 
     if (reload) {
         SetDD品名();
@@ -295,11 +303,19 @@ bool QuotationTab::Clear見積書(bool reload)
         AddCmb顧客名();
         txtNo->setText(Proc管理(u"最大見積書番号"_s, u"Get"_s));
     }
-    markUnchanged();
+    if (settle || !emptied)
+        markUnchanged();
     return emptied;
 }
 
 bool QuotationTab::Clear明細ワーク()
+{
+    const bool emptied = emptyLines();
+    refreshLines();
+    return emptied;
+}
+
+bool QuotationTab::emptyLines()
 {
     bool emptied = true;
     try {
@@ -310,7 +326,6 @@ bool QuotationTab::Clear明細ワーク()
         ShowMsg(u"その他"_s, u"注意"_s,
                 u"明細行を空にできませんでした。表示中の明細は前のままです。\n"_s + e.description());
     }
-    refreshLines();
     return emptied;
 }
 
@@ -344,17 +359,11 @@ void QuotationTab::AddCmb顧客名()
     const std::optional<QStringList> names = QuotationLists(state).customerNames();
     if (!names)
         return;
-    // The list goes, the text the box shows stays; the emptied lists paint before the long one is added.
-    const QString shown = cmb顧客名->text();
-    cmb顧客名->clear();
-    cmb顧客名->setText(shown);
+    // One list for the three boxes that offer the customers; each box keeps the text it shows.
+    const ComboItems items(*names);
+    cmb顧客名->setItems(items);
     if (customerNamesLoaded)
-        customerNamesLoaded({});
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    cmb顧客名->addItems(*names);
-    cmb顧客名->setText(shown);
-    if (customerNamesLoaded)
-        customerNamesLoaded(*names);
+        customerNamesLoaded(items);
 }
 
 void QuotationTab::Read見積条件()

@@ -14,6 +14,7 @@ class DataControl;
 class DbDropDown;
 class DbGrid;
 class ComboBox;
+class ComboItems;
 class DateBox;
 class Label;
 class MemoBox;
@@ -60,7 +61,7 @@ public:
     std::function<QString()> unsavedCompanyNameFont; // the settings tab's company-name font as shown
     std::function<void(int field)> editCompany;      // 0 the company name, 1 its information
     std::function<void(bool withLists)> cleared;     // the tab is being reset
-    std::function<void(const QStringList &)> customerNamesLoaded;
+    std::function<void(const ComboItems &)> customerNamesLoaded;
     std::function<void(const QString &kind, const QStringList &)> conditionTextsLoaded;
 
     QWidget *editor = nullptr; // the quotation editor panel, left of the button column
@@ -178,6 +179,11 @@ public:
     void lookUpPostalCode();
 
 private:
+    // Clear見積書; unless settle, the grid is not read again and the tab not taken as unchanged, for a load
+    // that fills the lines and then does both (a failure to empty them settles all the same).
+    bool clearTab(bool reload, bool settle);
+    // The hundred empty lines in one transaction; a failure is told and leaves the lines as they were.
+    bool emptyLines();
     // The grid and the drop-downs read their tables again.
     void refreshLines();
     void refreshProductList();

@@ -288,7 +288,7 @@ void QuotationTab::loadQuotation(bool keepUnsaved)
         hideBusy();
         return;
     }
-    if (!Clear見積書(false)) {
+    if (!clearTab(false, !stored)) {
         // The lines of what was shown are still there: with the stored header they would make a quotation
         // that was never stored, so nothing is loaded and the number goes, as for an unreadable quotation.
         hideBusy();

@@ -5,7 +5,9 @@
 #include "platform/ime/InputMethod.h"
 
 #include <QDir>
+#include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -97,26 +99,38 @@ std::int32_t ModKestM::ConvTwip(const Value &value, const QString &mode)
 
 bool ModKestM::AutoEntryコード(const QString &kind, const Value &text)
 {
-    // A line without a unit registers nothing.
-    if (text.isNull())
-        return false;
+    return AutoEntryコード(kind, QList<Value>{text}) > 0;
+}
+
+int ModKestM::AutoEntryコード(const QString &kind, const QList<Value> &texts)
+{
+    int stored = 0;
     try {
+        // A line without a unit registers nothing: without a text the kind is not even read.
+        if (std::all_of(texts.cbegin(), texts.cend(), [](const Value &t) { return t.isNull(); }))
+            return 0;
         Recordset rs = DataDB.OpenRecordset(u"select * from コードマスタ where kcode = ? order by code"_s,
                                             {Value(kind)});
-        if (rs.isEOF())
-            return false;
+        QSet<QString> held;
+        QList<int> free; // the empty slots, in code order
         for (; !rs.isEOF(); rs.MoveNext()) {
             const Value sname = rs.value(u"sname"_s);
-            if (!sname.isNull() && sname.toString() == text.toString())
-                return false;
+            if (sname.isNull())
+                free << rs.position();
+            else
+                held.insert(sname.toString());
         }
-        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
-            if (rs.value(u"sname"_s).isNull()) {
-                rs.Edit();
-                rs[u"sname"_s] = text;
-                rs.Update();
-                return true;
-            }
+        for (const Value &text : texts) {
+            if (free.isEmpty())
+                break;
+            if (text.isNull() || held.contains(text.toString()))
+                continue;
+            rs.setPosition(free.takeFirst());
+            rs.Edit();
+            rs[u"sname"_s] = text;
+            rs.Update();
+            held.insert(text.toString());
+            ++stored;
         }
     } catch (const DbError &) {
         // Inside a caller's transaction the failure is the caller's: the engine may have ended the
@@ -125,7 +139,7 @@ bool ModKestM::AutoEntryコード(const QString &kind, const Value &text)
             throw;
         // a text that could not be stored is not registered
     }
-    return false;
+    return stored;
 }
 
 Currency ModKestM::Calc端数(double &amount, const QString &mode)

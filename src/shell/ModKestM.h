@@ -65,6 +65,8 @@ public:
     // it was stored. A kind without a free slot takes nothing, which is no failure. A database error
     // means not stored, except inside a transaction on DataDB: there it is thrown to the caller.
     bool AutoEntryコード(const QString &kind, const Value &text);
+    // The same for each text in turn, reading the kind once; returns how many were stored.
+    int AutoEntryコード(const QString &kind, const QList<Value> &texts);
     // Rounds to whole yen by "切り捨て", "四捨五入" or anything else rounding away from zero; 0 for an
     // amount beyond ±9,999,999,999.99. The amount keeps its adjusted value.
     static Currency Calc端数(double &amount, const QString &mode);

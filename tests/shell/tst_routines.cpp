@@ -152,6 +152,28 @@ private Q_SLOTS:
         QCOMPARE(state.DataDB.scalar(u"select count(*) from コードマスタ"_s), Value(180));
     }
 
+    // Many texts at once, as the lines of a save give their units: each in turn, as one text would be.
+    void autoEntryCodeOfManyTexts()
+    {
+        TestDataDir dir;
+        ModKestM state;
+        state.SetPaths(dir.path());
+        state.OpenDatabases();
+        // Every slot taken but 02 and 05; 01 holds A.
+        state.DataDB.Execute(
+            u"update コードマスタ set sname = case code when '01' then 'A' else 'x' || code end "
+            "where kcode = '単位' and code not in ('02', '05')"_s);
+        QCOMPARE(state.AutoEntryコード(u"単位"_s, QList<Value>{Value(), Value(u"C"_s), Value(u"A"_s),
+                                                               Value(u"C"_s), Value(u"D"_s), Value(u"E"_s)}),
+                 2);
+        QCOMPARE(state.DataDB.column(
+                     u"select sname from コードマスタ where kcode = '単位' and code in ('02', '05') "
+                     "order by code"_s),
+                 (QList<Value>{Value(u"C"_s), Value(u"D"_s)}));
+        QCOMPARE(state.DataDB.scalar(u"select count(*) from コードマスタ where sname = 'E'"_s), Value(0));
+        QCOMPARE(state.AutoEntryコード(u"単位"_s, QList<Value>{Value(u"C"_s), Value()}), 0);
+    }
+
     void autoEntryCodeFailedStoreIsNotSuccess()
     {
         TestDataDir dir;

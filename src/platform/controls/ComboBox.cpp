@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringListModel>
 
 ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 {
@@ -29,7 +30,9 @@ void ComboBox::setEntryMode(EntryMode entryMode)
 
 void ComboBox::setText(const QString &text)
 {
-    const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = listModel && model() == listModel && itemsKnown
+                          ? items.indexOf(text)
+                          : findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     setCurrentIndex(index);
     if (index < 0)
         setEditText(text);
@@ -37,9 +40,32 @@ void ComboBox::setText(const QString &text)
 
 void ComboBox::clear()
 {
-    QComboBox::clear();
+    if (listModel && model() == listModel)
+        setItems(ComboItems());
+    else
+        QComboBox::clear();
     // QComboBox leaves the text alone when there was no item to remove.
     setEditText(QString());
+}
+
+void ComboBox::setItems(const ComboItems &list)
+{
+    const QString shown = text();
+    if (!listModel) {
+        listModel = new QStringListModel(this);
+        // A change made through QComboBox's own functions leaves the positions unknown.
+        const auto changed = [this] { itemsKnown = false; };
+        connect(listModel, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(listModel, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(listModel, &QAbstractItemModel::rowsMoved, this, changed);
+        connect(listModel, &QAbstractItemModel::dataChanged, this, changed);
+    }
+    if (model() != listModel)
+        setModel(listModel);
+    items = list;
+    listModel->setStringList(list.texts());
+    itemsKnown = true;
+    setText(shown);
 }
 
 void ComboBox::addItem(const QString &item)
@@ -47,13 +73,17 @@ void ComboBox::addItem(const QString &item)
     addItems({item});
 }
 
-void ComboBox::addItems(const QStringList &items)
+void ComboBox::addItems(const QStringList &added)
 {
-    if (items.isEmpty())
+    if (added.isEmpty())
         return;
+    if (listModel && model() == listModel) {
+        setItems(ComboItems(listModel->stringList() + added));
+        return;
+    }
     const bool wasEmpty = count() == 0;
     const QString shown = text();
-    QComboBox::addItems(items);
+    QComboBox::addItems(added);
     if (wasEmpty)
         setText(shown);
 }

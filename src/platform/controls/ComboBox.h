@@ -1,5 +1,9 @@
 #pragma once
+#include "ComboItems.h"
+
 #include <QComboBox>
+
+class QStringListModel;
 
 // Editable combo box whose text may be any text, one outside its list included.
 // In ListOnly mode typed characters (Backspace included) and Delete are dropped, so the user can only
@@ -27,6 +31,9 @@ public:
     // Adding to an empty list keeps the text shown (QComboBox would show the first item).
     void addItem(const QString &item);
     void addItems(const QStringList &items);
+    // Replaces the list with a long one, shared with other boxes, keeping the text shown. The items are
+    // not copied, and a text finds its item without a walk through them.
+    void setItems(const ComboItems &items);
 
 Q_SIGNALS:
     void picked(int index);
@@ -43,4 +50,9 @@ private:
     bool dropsKey(const QKeyEvent *event) const;
 
     EntryMode mode = EntryMode::Free;
+    // The model of a list set by setItems, and whether items still tells where each text is (it does
+    // not once the list was changed by other means).
+    QStringListModel *listModel = nullptr;
+    ComboItems items;
+    bool itemsKnown = false;
 };

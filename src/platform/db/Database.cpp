@@ -177,6 +177,23 @@ Value Database::scalar(const QString &sql, const QList<Value> &params)
     return st.column(0);
 }
 
+QList<Value> Database::column(const QString &sql, const QList<Value> &params)
+{
+    Statement st(connection(), sql);
+    st.bind(params);
+    QList<Value> values;
+    if (!st.step())
+        return values;
+    // The column's declared type, read once for all rows.
+    const char *decl = sqlite3_column_decltype(st.get(), 0);
+    const ColumnType type =
+        decl ? ColumnInfo::fromDeclaration({}, QString::fromUtf8(decl)).type : ColumnType::Other;
+    do
+        values << fromStorage(st.get(), 0, type);
+    while (st.step());
+    return values;
+}
+
 void Database::attach(const QString &path, const QString &schema)
 {
     static const QRegularExpression plain(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
@@ -217,7 +234,7 @@ void Database::CreateField(const QString &table, const QString &name, int typeCo
         throw DbError(3259, u"フィールドのデータ型が正しくありません。(%1)"_s.arg(name));
     const auto &existing = c.columns(u"main"_s, table);
     if (existing.isEmpty())
-        throw DbError(3011, u"テーブル '%1' が見つかりません。"_s.arg(table));
+        throw DbError(DbError::UnknownTable, u"テーブル '%1' が見つかりません。"_s.arg(table));
     for (const ColumnInfo &col : existing)
         if (col.name.compare(name, Qt::CaseInsensitive) == 0)
             throw DbError(3191, u"フィールド '%1' は既に定義されています。"_s.arg(name));

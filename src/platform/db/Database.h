@@ -41,6 +41,8 @@ public:
     Recordset OpenRecordset(const QString &tableOrQuery, const QList<Value> &params = {});
     // The first column of the first row, or Null.
     Value scalar(const QString &sql, const QList<Value> &params = {});
+    // The first column of every row, read without a recordset, for a list that needs nothing else.
+    QList<Value> column(const QString &sql, const QList<Value> &params = {});
 
     // Makes another file's tables reachable as schema.table; the path is bound, never spliced.
     void attach(const QString &path, const QString &schema);
@@ -62,6 +64,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class TableWriter;
     explicit Database(std::shared_ptr<Connection> c) : conn(std::move(c)) {}
     static Database openChecked(const QString &path, int flags);
     // Savepoints of the layer open on the connection.

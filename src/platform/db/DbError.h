@@ -17,6 +17,7 @@ public:
     static constexpr int NoCurrentRecord = 3021;
     static constexpr int NotUpdatable = 3027;
     static constexpr int UnknownField = 3265;
+    static constexpr int UnknownTable = 3011;
     static constexpr int NotOpen = 3420;
 
 private:

@@ -26,9 +26,16 @@ void LineTable::reset()
 {
     Transaction tx(db);
     db.Execute(u"delete from w明細"_s);
-    for (int i = 1; i <= LastLine; ++i)
-        db.Execute(u"insert into w明細 (行番号, 非課税, 小計) values (?, 0, 0)"_s, {Value(i)});
+    addEmptyLines(1);
     tx.commit();
+}
+
+void LineTable::addEmptyLines(int first)
+{
+    // One statement for the lot, in the order of their numbers.
+    db.Execute(u"insert into w明細 (行番号, 非課税, 小計) with recursive n(i) as (select ? union all "
+               u"select i + 1 from n where i < ?) select i, 0, 0 from n where i <= ?"_s,
+               {Value(first), Value(LastLine), Value(LastLine)});
 }
 
 QList<QuotationLine> LineTable::read(QList<std::int64_t> *rowids)
@@ -139,9 +146,7 @@ void LineTable::remove(int n)
     rebuild([&](const QString &carried) {
         putBack(carried, 1, n - 1, 0);
         putBack(carried, n + 1, LastLine, -1);
-        const int held = int(db.scalar(u"select count(*) from w明細"_s).toInteger().value_or(0));
-        for (int line = held + 1; line <= LastLine; ++line)
-            db.Execute(u"insert into w明細 (行番号) values (?)"_s, {Value(line)});
+        addEmptyLines(int(db.scalar(u"select count(*) from w明細"_s).toInteger().value_or(0)) + 1);
     });
 }
 

@@ -42,6 +42,8 @@ public:
     void insertSubtotal(int n);
 
 private:
+    // Empty lines numbered from first to the last line.
+    void addEmptyLines(int first);
     // Copies the lines to w明細ソート and rebuilds w明細 from the copy; putBack adds the lines in their
     // final order, so that a reading without an order sees them by number.
     void rebuild(const std::function<void(const QString &carried)> &putBack);

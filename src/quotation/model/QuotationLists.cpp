@@ -9,12 +9,13 @@ using namespace Qt::StringLiterals;
 std::optional<QStringList> QuotationLists::customerNames()
 {
     try {
-        Recordset rs = state.DataDB.OpenRecordset(u"select 顧客名 from 顧客マスタ order by ふりがな;"_s);
-        if (rs.isEOF())
+        const QList<Value> read = state.DataDB.column(u"select 顧客名 from 顧客マスタ order by ふりがな;"_s);
+        if (read.isEmpty())
             return std::nullopt;
         QStringList names;
-        for (; !rs.isEOF(); rs.MoveNext())
-            if (const Value name = rs.value(u"顧客名"_s); !name.isNull())
+        names.reserve(read.size());
+        for (const Value &name : read)
+            if (!name.isNull())
                 names << name.toString();
         return names;
     } catch (const DbError &) {
@@ -26,11 +27,10 @@ QStringList QuotationLists::codeTexts(const QString &kind)
 {
     QStringList texts;
     try {
-        for (Recordset rs = state.DataDB.OpenRecordset(
+        for (const Value &text : state.DataDB.column(
                  u"select sname from コードマスタ where kcode = ? and sname is not null order by code;"_s,
-                 {Value(kind)});
-             !rs.isEOF(); rs.MoveNext())
-            texts << rs.value(u"sname"_s).toString();
+                 {Value(kind)}))
+            texts << text.toString();
     } catch (const DbError &) {
     }
     return texts;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/TableWriter.h"
 #include "shell/ModKestM.h"
 
 using namespace Qt::StringLiterals;
@@ -13,10 +14,6 @@ Value textOrNull(const Value &text)
 {
     return text.toString().isEmpty() ? Value() : Value(text.toString());
 }
-
-// The stored line columns, in the order the lines are read.
-const QString LineFields[] = {u"品名"_s,   u"数量"_s,     u"単位"_s, u"単価"_s,  u"金額"_s,
-                              u"非課税"_s, u"ふりがな"_s, u"小計"_s, u"行挿入"_s};
 
 } // namespace
 
@@ -137,56 +134,55 @@ void QuotationStore::remove(std::int32_t number)
 
 void QuotationStore::writeLines(std::int32_t number, const Quotation &q)
 {
+    TableWriter stored(state.DataDB, u"見積書"_s,
+                       {u"伝票番号"_s, u"顧客名"_s, u"日付"_s, u"行番号"_s, u"伝票区分"_s, u"品名"_s,
+                        u"数量"_s, u"単位"_s, u"単価"_s, u"金額"_s, u"非課税"_s, u"ふりがな"_s, u"小計"_s,
+                        u"行挿入"_s});
     const Value customer(q.顧客名.toString());
-    Recordset stored =
-        state.DataDB.OpenRecordset(u"select * from 見積書 where 伝票番号 = ?"_s, {Value(number)});
+    QList<Value> units;
     int lineNo = 0;
     for (const QuotationLine &line : q.lines) {
         if (endsLines(line))
             break;
-        stored.AddNew();
-        stored[u"伝票番号"_s] = Value(number);
-        stored[u"顧客名"_s] = customer;
-        stored[u"日付"_s] = q.日付;
-        stored[u"行番号"_s] = Value(lineNo);
-        stored[u"伝票区分"_s] = Value(1);
-        const Value values[] = {line.品名,     line.数量,        line.単位,
-                                line.単価,     line.金額,        Value(line.非課税),
-                                line.ふりがな, Value(line.小計), Value(line.行挿入)};
-        for (int i = 0; i < 9; ++i)
-            stored[LineFields[i]] = values[i];
-        stored.Update();
-        state.AutoEntryコード(u"単位"_s, line.単位);
+        stored.insert({Value(number), customer, q.日付, Value(lineNo), Value(1), line.品名, line.数量,
+                       line.単位, line.単価, line.金額, Value(line.非課税), line.ふりがな, Value(line.小計),
+                       Value(line.行挿入)});
+        units << line.単位;
         ++lineNo;
     }
+    // Each stored line registers its unit, in the order of the lines.
+    state.AutoEntryコード(u"単位"_s, units);
 }
 
 void QuotationStore::writeHeader(std::int32_t number, const Quotation &q)
 {
-    Recordset header =
-        state.DataDB.OpenRecordset(u"select * from 見積書ヘッダ where 伝票番号 = ?"_s, {Value(number)});
-    header.AddNew();
-    header[u"伝票番号"_s] = Value(number);
-    header[u"日付"_s] = q.日付;
-    header[u"顧客名"_s] = Value(q.顧客名.toString());
-    header[u"顧客情報"_s] = Value(q.顧客情報.toString());
-    header[u"敬称"_s] = Value(q.敬称.toString());
-    header[u"税区分"_s] = Value(q.税区分.toString());
-    header[u"メモ"_s] = textOrNull(q.メモ);
-    header[u"件名"_s] = textOrNull(q.件名);
-    header[u"有効期限"_s] = textOrNull(q.有効期限);
-    header[u"支払条件"_s] = textOrNull(q.支払条件);
-    header[u"受渡場所"_s] = textOrNull(q.受渡場所);
-    header[u"納期"_s] = textOrNull(q.納期);
-    // An empty amount leaves its field out of the row.
-    const std::pair<const char16_t *, const Value *> amounts[] = {
-        {u"消費税", &q.消費税}, {u"税抜計", &q.税抜計}, {u"合計", &q.合計}, {u"見積金額", &q.見積金額}};
-    for (const auto &[field, amount] : amounts)
-        if (!amount->isNull())
-            header[QString::fromUtf16(field)] = Value(amount->toCurrency());
-    for (int i = 0; i < 4; ++i)
-        header[u"印鑑%1"_s.arg(i + 1)] = Value(q.印鑑[i].toString());
-    header.Update();
+    TableWriter header(state.DataDB, u"見積書ヘッダ"_s,
+                       {u"伝票番号"_s, u"日付"_s,  u"顧客名"_s, u"顧客情報"_s, u"敬称"_s,
+                        u"税区分"_s,   u"メモ"_s,  u"件名"_s,   u"有効期限"_s, u"支払条件"_s,
+                        u"受渡場所"_s, u"納期"_s,  u"消費税"_s, u"税抜計"_s,   u"合計"_s,
+                        u"見積金額"_s, u"印鑑1"_s, u"印鑑2"_s,  u"印鑑3"_s,    u"印鑑4"_s});
+    // An empty amount stays Null.
+    auto amount = [](const Value &a) { return a.isNull() ? Value() : Value(a.toCurrency()); };
+    header.insert({Value(number),
+                   q.日付,
+                   Value(q.顧客名.toString()),
+                   Value(q.顧客情報.toString()),
+                   Value(q.敬称.toString()),
+                   Value(q.税区分.toString()),
+                   textOrNull(q.メモ),
+                   textOrNull(q.件名),
+                   textOrNull(q.有効期限),
+                   textOrNull(q.支払条件),
+                   textOrNull(q.受渡場所),
+                   textOrNull(q.納期),
+                   amount(q.消費税),
+                   amount(q.税抜計),
+                   amount(q.合計),
+                   amount(q.見積金額),
+                   Value(q.印鑑[0].toString()),
+                   Value(q.印鑑[1].toString()),
+                   Value(q.印鑑[2].toString()),
+                   Value(q.印鑑[3].toString())});
 }
 
 void QuotationStore::AutoEntry顧客マスタ(const Quotation &q)
@@ -206,22 +202,26 @@ void QuotationStore::AutoEntry顧客マスタ(const Quotation &q)
 
 void QuotationStore::AutoEntry商品(const QList<QuotationLine> &lines)
 {
+    Database &db = state.DataDB;
+    TableWriter products(db, u"商品マスタ"_s, {u"品名"_s, u"単位"_s, u"単価"_s, u"非課税"_s, u"ふりがな"_s});
+    // The row each name was found or added as: a name on two lines is looked up once and written twice,
+    // the later line's values last.
+    QHash<QString, std::int64_t> rows;
     for (const QuotationLine &line : lines) {
         if (line.品名.isNull() || line.小計 || (line.数量.isNull() && line.単価.isNull()))
             continue;
         const QString key = productKey(line.品名.toString());
-        Recordset product =
-            state.DataDB.OpenRecordset(u"select * from 商品マスタ where 品名 = ?"_s, {Value(key)});
-        if (product.isEOF())
-            product.AddNew();
-        else
-            product.Edit();
-        product[u"品名"_s] = Value(key);
-        product[u"単位"_s] = line.単位;
-        product[u"単価"_s] = line.単価;
-        product[u"非課税"_s] = Value(line.非課税);
-        product[u"ふりがな"_s] = line.ふりがな;
-        product.Update();
+        const QList<Value> values{Value(key), line.単位, line.単価, Value(line.非課税), line.ふりがな};
+        auto row = rows.constFind(key);
+        if (row == rows.cend()) {
+            // Of products stored twice under one name, the first is the one registered.
+            const auto found =
+                db.scalar(u"select min(rowid) from 商品マスタ where 品名 = ?"_s, {Value(key)}).toInteger();
+            row = rows.insert(key, found ? *found : products.insert(values));
+            if (!found)
+                continue;
+        }
+        products.update(*row, values);
     }
 }
 

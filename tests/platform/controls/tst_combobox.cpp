@@ -51,6 +51,7 @@ private Q_SLOTS:
     void mouseOnlyDropsKeysInThePopup();
     void codeIsNotAPick();
     void clearAndAdd();
+    void sharedListKeepsEachText();
     void focusLostAndEnter();
 
 private:
@@ -323,6 +324,50 @@ void ComboBoxTest::clearAndAdd()
     box->addItem(u"伝票番号昇順"_s);
     QCOMPARE(box->text(), u"番号降順"_s);
     QCOMPARE(box->count(), 2);
+}
+
+// One long list shown by two boxes: each keeps its own text and finds its item, the first of equal ones.
+void ComboBoxTest::sharedListKeepsEachText()
+{
+    ComboBox *other = new ComboBox(window);
+    other->setText(u"入力中"_s);
+    box->setText(u"内税"_s);
+    const ComboItems names({u"青木"_s, u"石田"_s, u"内税"_s, u"石田"_s});
+    box->setItems(names);
+    other->setItems(names);
+    QCOMPARE(box->text(), u"内税"_s);
+    QCOMPARE(box->currentIndex(), 2);
+    QCOMPARE(other->text(), u"入力中"_s);
+    QCOMPARE(other->currentIndex(), -1);
+    QCOMPARE(other->count(), 4);
+    other->setText(u"石田"_s);
+    QCOMPARE(other->currentIndex(), 1);
+    QCOMPARE(names.indexOf(u"石田"_s), 1);
+    QCOMPARE(names.indexOf(u"石"_s), -1);
+
+    // A pick from the list is a pick as before.
+    QSignalSpy picked(box, &ComboBox::picked);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->text(), u"石田"_s);
+    QCOMPARE(picked.count(), 1);
+
+    // A list changed by other means is searched item by item.
+    box->insertItem(0, u"石田"_s);
+    box->setText(u"石田"_s);
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(other->count(), 4);
+
+    // Adding keeps the text; clearing empties list and text of this box only.
+    other->addItems({u"渡辺"_s});
+    QCOMPARE(other->count(), 5);
+    QCOMPARE(other->text(), u"石田"_s);
+    other->setText(u"渡辺"_s);
+    QCOMPARE(other->currentIndex(), 4);
+    other->clear();
+    QCOMPARE(other->count(), 0);
+    QCOMPARE(other->text(), QString());
+    QCOMPARE(box->count(), 5);
 }
 
 void ComboBoxTest::focusLostAndEnter()

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/TableWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -126,6 +127,69 @@ private Q_SLOTS:
             QVERIFY(!e.description().isEmpty());
         }
         QCOMPARE(db.scalar(u"select count(*) from t"_s), Value(0));
+
+        // The bulk writer refuses what a recordset refuses, adding or changing a row.
+        db.Execute(u"insert into t (名前) values ('x')"_s);
+        const QStringList columns{u"名前"_s, column};
+        try {
+            TableWriter writer(db, u"t"_s, columns);
+            try {
+                writer.insert({Value(u"y"_s), value});
+                QFAIL("the writer added the value");
+            } catch (const DbError &e) {
+                QCOMPARE(e.number(), number);
+            }
+            try {
+                writer.update(*db.scalar(u"select rowid from t"_s).toInteger(), {Value(u"y"_s), value});
+                QFAIL("the writer changed the row");
+            } catch (const DbError &e) {
+                QCOMPARE(e.number(), number);
+            }
+        } catch (const DbError &e) {
+            // an unknown column is refused when the writer is made
+            QCOMPARE(e.number(), number);
+        }
+        QCOMPARE(db.scalar(u"select group_concat(名前) from t"_s), Value(u"x"_s));
+    }
+
+    // Rows written in bulk are stored as a recordset stores them, the types converted alike.
+    void writerStoresAsARecordsetDoes()
+    {
+        const QStringList columns{u"名前"_s, u"数"_s, u"量"_s, u"日付"_s, u"済"_s, u"長"_s, u"金額"_s};
+        const QList<Value> values{Value(u"見積"_s),
+                                  Value(u"12"_s),
+                                  Value(12.75),
+                                  Value(u"2006/02/10"_s),
+                                  Value(true),
+                                  Value(2.5),
+                                  Value(*Currency::fromString(u"1234.5678"))};
+        auto rs = db.OpenRecordset(u"t"_s);
+        rs.AddNew();
+        for (int i = 0; i < columns.size(); ++i)
+            rs[columns[i]] = values[i];
+        rs.Update();
+        TableWriter writer(db, u"t"_s, columns);
+        const std::int64_t added = writer.insert(values);
+        const QString row = u"select 名前, メモ, 数, 長, 小, 金額, 量, 日付, 済, typeof(日付), typeof(金額) "
+                            "from t where rowid = ?"_s;
+        const auto dump = [&](std::int64_t rowid) {
+            QStringList out;
+            Recordset r = db.OpenRecordset(row, {Value(rowid)});
+            for (int i = 0; i < r.fieldNames().size(); ++i)
+                out << r.value(i).toString();
+            return out;
+        };
+        QCOMPARE(dump(added), dump(rs.Bookmark()));
+        QCOMPARE(db.scalar(u"select 済 from t where rowid = ?"_s, {Value(added)}), Value(true));
+
+        QVERIFY(writer.update(added, {Value(u"変更"_s), Value(3), Value(), Value(QDate(2024, 5, 1)),
+                                      Value(false), Value(), Value()}));
+        QCOMPARE(dump(added).mid(0, 9), (QStringList{u"変更"_s, QString(), u"3"_s, QString(), QString(),
+                                                     QString(), QString(), u"2024/05/01"_s, u"False"_s}));
+        // no row under that id
+        QVERIFY(!writer.update(added + 100, values));
+        QCOMPARE(db.scalar(u"select count(*) from t"_s), Value(2));
+        QVERIFY_THROWS_EXCEPTION(DbError, TableWriter(db, u"ない"_s, columns));
     }
 
     void textFitsByCharacters()

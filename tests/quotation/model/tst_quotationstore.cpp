@@ -239,6 +239,22 @@ private Q_SLOTS:
         QVERIFY(*back == loaded);
     }
 
+    // A name on two lines is registered once with the later line's values; of two stored products of one
+    // name the first is the one changed.
+    void productsRegisteredOncePerName()
+    {
+        Store s;
+        Database &db = s.state.DataDB;
+        db.Execute(u"insert into 商品マスタ (品名, 単価) values ('座金', 10000), ('座金', 20000)"_s);
+        Quotation q = typed();
+        q.lines = {line(u"ボルト"_s, 1, u"本"_s, 100, 100), line(u"座金"_s, 1, u"枚"_s, 5, 5),
+                   line(u"ボルト "_s, 2, u"箱"_s, 120, 240)};
+        s.store().save(7, q);
+        QCOMPARE(db.column(u"select 品名 || ':' || (単価 / 10000) || ':' || ifnull(単位, '') from 商品マスタ "
+                           "where 品名 in ('ボルト', '座金') order by rowid"_s),
+                 (QList<Value>{Value(u"座金:5:枚"_s), Value(u"座金:2:"_s), Value(u"ボルト:120:箱"_s)}));
+    }
+
     void saveRegistersOnTheWay()
     {
         Store s;
