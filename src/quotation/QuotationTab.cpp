@@ -606,6 +606,11 @@ QString QuotationTab::taxRounding() const
 
 Quotation QuotationTab::current()
 {
+    return current(LineTable(state.WorkDB).read());
+}
+
+Quotation QuotationTab::current(QList<QuotationLine> lines)
+{
     Quotation q;
     q.伝票番号 = txtNo->text();
     q.日付 = dt日付->value();
@@ -630,7 +635,7 @@ Quotation QuotationTab::current()
     q.見積金額 = amount(num見積金額);
     for (int i = 0; i < 4; ++i)
         q.印鑑[i] = Value(txt印鑑[i]->text());
-    q.lines = LineTable(state.WorkDB).read();
+    q.lines = std::move(lines);
     return q;
 }
 

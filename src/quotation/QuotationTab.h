@@ -41,6 +41,8 @@ public:
     // What the tab shows, as one value: the header boxes' texts and the hundred lines. Throws DbError when
     // the lines cannot be read.
     Quotation current();
+    // The same with lines already read.
+    Quotation current(QList<QuotationLine> lines);
     // Puts a loaded quotation on the cleared tab: a Null field leaves what the clearing set (today's
     // date, no customer, the default tax category). Throws DbError when the lines cannot be written.
     using QWidget::show;
@@ -200,8 +202,9 @@ private:
     bool writePendingLine();
     // A line with a name or an amount below an empty line would be dropped by the save: refused, with
     // the cursor on the empty line.
-    bool refuseLineGap();
-    void saveQuotation();
+    // The lines read for the check are the lines saved.
+    bool refuseLineGap(QList<QuotationLine> &lines);
+    void saveQuotation(QList<QuotationLine> lines);
     // Loads the number's quotation; with keepUnsaved, a number without one leaves unsaved input as it is.
     void loadQuotation(bool keepUnsaved = false);
     // What the tab shows now is what was last loaded, cleared or saved.

@@ -117,11 +117,12 @@ void QuotationTab::saveClicked()
         return;
     // Like the required fields, the lines are checked before the question: a save that cannot be done
     // is not offered, and the cursor goes to what needs mending.
-    if (!writePendingLine() || refuseLineGap())
+    QList<QuotationLine> lines;
+    if (!writePendingLine() || refuseLineGap(lines))
         return;
     if (!Msg登録(u"確認"_s, u" "_s + cmb顧客名->text()))
         return;
-    saveQuotation();
+    saveQuotation(std::move(lines));
 }
 
 bool QuotationTab::writePendingLine()
@@ -136,10 +137,9 @@ bool QuotationTab::writePendingLine()
     return true;
 }
 
-bool QuotationTab::refuseLineGap()
+bool QuotationTab::refuseLineGap(QList<QuotationLine> &lines)
 {
     QList<std::int64_t> rowids;
-    QList<QuotationLine> lines;
     try {
         lines = LineTable(state.WorkDB).read(&rowids);
     } catch (const DbError &e) {
@@ -187,19 +187,20 @@ void QuotationTab::Entry見積書()
     if (storeBusy)
         return;
     BusyScope busy(storeBusy);
-    if (refuseUnstorableNumber() || !writePendingLine() || refuseLineGap())
+    QList<QuotationLine> lines;
+    if (refuseUnstorableNumber() || !writePendingLine() || refuseLineGap(lines))
         return;
-    saveQuotation();
+    saveQuotation(std::move(lines));
 }
 
-void QuotationTab::saveQuotation()
+void QuotationTab::saveQuotation(QList<QuotationLine> lines)
 {
     const std::int32_t number = *storableNumber(txtNo->text());
     const QString customer = cmb顧客名->text();
     QString failure;
     showBusy(u"登録中です\uFF65\uFF65\uFF65\uFF65"_s);
     try {
-        QuotationStore(state).save(number, current());
+        QuotationStore(state).save(number, current(std::move(lines)));
     } catch (const DbError &e) {
         failure = e.description();
     }

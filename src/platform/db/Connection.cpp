@@ -297,6 +297,12 @@ bool Statement::step()
     throw error;
 }
 
+void Statement::reset()
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+}
+
 Value Statement::column(int i) const
 {
     const char *decl = sqlite3_column_decltype(stmt, i);
@@ -440,6 +446,16 @@ static Value wholeNumber(const Value &v, const ColumnInfo &column, std::int64_t 
     return *n;
 }
 
+// Characters, a surrogate pair counting once, as the column's size counts them.
+static qsizetype characterCount(const QString &text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
+            --count;
+    return count;
+}
+
 Value toStorage(const Value &v, const ColumnInfo &column)
 {
     if (v.isNull())
@@ -448,7 +464,7 @@ Value toStorage(const Value &v, const ColumnInfo &column)
     case ColumnType::Text:
     case ColumnType::LongText: {
         const QString text = v.toString();
-        if (column.size > 0 && text.toUcs4().size() > column.size)
+        if (column.size > 0 && characterCount(text) > column.size)
             throw DbError(
                 DbError::FieldTooSmall,
                 u"フィールドが小さすぎるため、入力しようとしたデータを受け入れることができません。(%1)"_s.arg(

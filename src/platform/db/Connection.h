@@ -103,6 +103,8 @@ public:
     void bind(const QList<Value> &params);
     // True while a row is there; throws at an error.
     bool step();
+    // Ready for the next binding and run, as a statement given back and taken again would be.
+    void reset();
     sqlite3_stmt *get() const { return stmt; }
     // Reads column i as the declared type says (by the storage class for expressions).
     Value column(int i) const;

@@ -40,12 +40,31 @@ QList<Value> TableWriter::stored(const QList<Value> &values) const
     return out;
 }
 
+TableWriter::~TableWriter() = default;
+
+namespace {
+
+// Runs a kept statement once; reset whatever happens, so that it holds no read or lock in between.
+void runOnce(Statement &st, const QList<Value> &row)
+{
+    try {
+        st.bind(row);
+        st.step();
+    } catch (...) {
+        st.reset();
+        throw;
+    }
+    st.reset();
+}
+
+} // namespace
+
 std::int64_t TableWriter::insert(const QList<Value> &values)
 {
     const QList<Value> row = stored(values);
-    Statement st(*conn, insertSql);
-    st.bind(row);
-    st.step();
+    if (!inserting)
+        inserting = std::make_unique<Statement>(*conn, insertSql);
+    runOnce(*inserting, row);
     return sqlite3_last_insert_rowid(conn->db);
 }
 
@@ -53,8 +72,8 @@ bool TableWriter::update(std::int64_t rowid, const QList<Value> &values)
 {
     QList<Value> row = stored(values);
     row << Value(rowid);
-    Statement st(*conn, updateSql);
-    st.bind(row);
-    st.step();
+    if (!updating)
+        updating = std::make_unique<Statement>(*conn, updateSql);
+    runOnce(*updating, row);
     return sqlite3_changes(conn->db) > 0;
 }

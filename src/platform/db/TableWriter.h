@@ -10,6 +10,7 @@
 
 class Connection;
 class Database;
+class Statement;
 
 // Adds and changes many rows of one table, each value converted and checked by its column's declared
 // type as a recordset's Update does, through statements prepared once: the bulk form of AddNew and
@@ -19,6 +20,9 @@ public:
     // The columns are named in the order the values come; throws DbError when the table or a column is
     // not there.
     TableWriter(Database &db, const QString &table, const QStringList &columns);
+    ~TableWriter();
+    TableWriter(const TableWriter &) = delete;
+    TableWriter &operator=(const TableWriter &) = delete;
 
     // Adds a row of the values; returns its row id. Throws DbError when a value does not fit its column.
     std::int64_t insert(const QList<Value> &values);
@@ -32,4 +36,7 @@ private:
     QList<ColumnInfo> targets;
     QString insertSql;
     QString updateSql;
+    // Each kept from its first use to the last, not taken from the connection's cache row by row.
+    std::unique_ptr<Statement> inserting;
+    std::unique_ptr<Statement> updating;
 };

@@ -5,6 +5,9 @@
 #include "platform/db/TableWriter.h"
 #include "shell/ModKestM.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -188,40 +191,57 @@ void QuotationStore::writeHeader(std::int32_t number, const Quotation &q)
 void QuotationStore::AutoEntry顧客マスタ(const Quotation &q)
 {
     const Value name(q.顧客名.toString());
-    Recordset rs = state.DataDB.OpenRecordset(u"select * from 顧客マスタ where 顧客名 = ?"_s, {name});
-    if (rs.isEOF())
-        rs.AddNew();
+    const QList<Value> values{Value(q.顧客情報.toString()), Value(q.敬称.toString()),
+                              Value(q.税区分.toString())};
+    const QStringList columns{u"顧客情報"_s, u"敬称"_s, u"税区分"_s};
+    // Of customers stored twice under one name, the first is the one registered; the name it is found
+    // by stays as it is.
+    if (const auto row =
+            state.DataDB.scalar(u"select min(rowid) from 顧客マスタ where 顧客名 = ?"_s, {name}).toInteger())
+        TableWriter(state.DataDB, u"顧客マスタ"_s, columns).update(*row, values);
     else
-        rs.Edit();
-    rs[u"顧客名"_s] = name;
-    rs[u"顧客情報"_s] = Value(q.顧客情報.toString());
-    rs[u"敬称"_s] = Value(q.敬称.toString());
-    rs[u"税区分"_s] = Value(q.税区分.toString());
-    rs.Update();
+        TableWriter(state.DataDB, u"顧客マスタ"_s, QStringList{u"顧客名"_s} + columns)
+            .insert(QList<Value>{name} + values);
 }
 
 void QuotationStore::AutoEntry商品(const QList<QuotationLine> &lines)
 {
     Database &db = state.DataDB;
-    TableWriter products(db, u"商品マスタ"_s, {u"品名"_s, u"単位"_s, u"単価"_s, u"非課税"_s, u"ふりがな"_s});
-    // The row each name was found or added as: a name on two lines is looked up once and written twice,
-    // the later line's values last.
+    const auto registers = [](const QuotationLine &line) {
+        return !line.品名.isNull() && !line.小計 && !(line.数量.isNull() && line.単価.isNull());
+    };
+    QStringList keys;
+    for (const QuotationLine &line : lines)
+        if (registers(line))
+            keys << productKey(line.品名.toString());
+    keys.removeDuplicates();
+    if (keys.isEmpty())
+        return;
+    // The row each name is stored as, looked up in one statement; of products stored twice under one
+    // name the first is the one registered.
+    const QList<Value> found = db.column(
+        u"select (select min(rowid) from 商品マスタ where 品名 = names.value) from json_each(?) names "
+        u"order by names.key"_s,
+        {Value(QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromStringList(keys)).toJson(QJsonDocument::Compact)))});
     QHash<QString, std::int64_t> rows;
+    for (qsizetype i = 0; i < keys.size() && i < found.size(); ++i)
+        if (const auto row = found[i].toInteger())
+            rows.insert(keys[i], *row);
+    // A name on two lines is written twice, the later line's values last; the name a product is found
+    // by stays as it is.
+    const QStringList columns{u"単位"_s, u"単価"_s, u"非課税"_s, u"ふりがな"_s};
+    TableWriter changed(db, u"商品マスタ"_s, columns);
+    TableWriter added(db, u"商品マスタ"_s, QStringList{u"品名"_s} + columns);
     for (const QuotationLine &line : lines) {
-        if (line.品名.isNull() || line.小計 || (line.数量.isNull() && line.単価.isNull()))
+        if (!registers(line))
             continue;
         const QString key = productKey(line.品名.toString());
-        const QList<Value> values{Value(key), line.単位, line.単価, Value(line.非課税), line.ふりがな};
-        auto row = rows.constFind(key);
-        if (row == rows.cend()) {
-            // Of products stored twice under one name, the first is the one registered.
-            const auto found =
-                db.scalar(u"select min(rowid) from 商品マスタ where 品名 = ?"_s, {Value(key)}).toInteger();
-            row = rows.insert(key, found ? *found : products.insert(values));
-            if (!found)
-                continue;
-        }
-        products.update(*row, values);
+        const QList<Value> values{line.単位, line.単価, Value(line.非課税), line.ふりがな};
+        if (const auto row = rows.constFind(key); row != rows.cend())
+            changed.update(*row, values);
+        else
+            rows.insert(key, added.insert(QList<Value>{Value(key)} + values));
     }
 }
 
