@@ -165,27 +165,33 @@ void HistoryTab::showBusy()
     lblRirekiMsg->setText(u"読込中です････"_s);
     CnRirekiMsg->show();
     CnRirekiMsg->raise();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Painted at once, before the list is read; the rest of the tab paints when the list is there.
+    CnRirekiMsg->repaint();
 }
 
 void HistoryTab::hideBusy()
 {
+    // What lay under the panel paints with the list, in one go when the window next paints.
     CnRirekiMsg->hide();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void HistoryTab::showListed(const std::function<std::int64_t()> &fill)
+void HistoryTab::showListed(const std::function<std::int64_t(HistoryStore &)> &fill)
 {
     showBusy();
     Value count;
     QString failure;
+    HistoryStore store(state);
     try {
-        count = Value(fill());
+        count = Value(fill(store));
     } catch (const DbError &e) {
         failure = e.description();
     }
     try {
-        Grid履歴リスト->Refresh();
+        // The grid takes the number of rows the list was just filled with.
+        if (failure.isEmpty())
+            dat履歴->Refresh(store.rowsListed());
+        else
+            Grid履歴リスト->Refresh();
     } catch (const DbError &) {
     }
     // After a failure the count stays empty: "0 件" would say that no quotation is stored.
@@ -199,7 +205,7 @@ void HistoryTab::Read見積履歴()
 {
     const HistoryFilter filter{cmb履歴顧客名->text(), txt開始->value(), txt終了->value(),
                                Cmb履歴表示順->text()};
-    showListed([&] { return HistoryStore(state).list(filter); });
+    showListed([&](HistoryStore &store) { return store.list(filter); });
 }
 
 void HistoryTab::Read見積履歴条件付()
@@ -207,7 +213,7 @@ void HistoryTab::Read見積履歴条件付()
     const HistorySearch search{cmb顧客名検索->text(),   txt件名検索->text(),    cmb支払条件検索->text(),
                                cmb受渡場所検索->text(), cmb納期検索->text(),    cmb有効期限検索->text(),
                                dt開始日付検索->value(), dt終了日付検索->value()};
-    showListed([&] { return HistoryStore(state).search(search); });
+    showListed([&](HistoryStore &store) { return store.search(search); });
 }
 
 void HistoryTab::Clear履歴()

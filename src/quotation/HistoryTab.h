@@ -6,6 +6,7 @@
 #include <functional>
 
 class ComboItems;
+class HistoryStore;
 class CommandButton;
 class DataControl;
 class DbGrid;
@@ -92,7 +93,7 @@ private:
     // Refills the list from the data file's headers; where is the condition part (may be empty), order
     // the order part.
     // Shows what a refill of the list gave: the count, or why it failed.
-    void showListed(const std::function<std::int64_t()> &fill);
+    void showListed(const std::function<std::int64_t(HistoryStore &)> &fill);
     void showBusy();
     void hideBusy();
 

@@ -57,7 +57,7 @@ Database &DataControl::database()
 }
 
 // Columns and count; the rows themselves come later, a chunk at a time.
-void DataControl::readHead()
+void DataControl::readHead(std::optional<std::int64_t> rows)
 {
     reset();
     headRead = true;
@@ -67,14 +67,25 @@ void DataControl::readHead()
     cols = d.columns(table);
     for (int i = 0; i < cols.size(); ++i)
         colByName.insert(cols[i].name.toLower(), i);
-    count = int(d.scalar(u"SELECT count(*) FROM %1"_s.arg(quotedTable())).toInteger().value_or(0));
+    count =
+        int(rows ? *rows : d.scalar(u"SELECT count(*) FROM %1"_s.arg(quotedTable())).toInteger().value_or(0));
 }
 
 void DataControl::Refresh()
 {
+    refreshWith(std::nullopt);
+}
+
+void DataControl::Refresh(std::int64_t rows)
+{
+    refreshWith(rows);
+}
+
+void DataControl::refreshWith(std::optional<std::int64_t> rows)
+{
     Q_EMIT aboutToRefresh();
     try {
-        readHead();
+        readHead(rows);
     } catch (const DbError &) {
         reset();
         headRead = true;

@@ -31,6 +31,9 @@ public:
 
     // Reads the table again from its first row; throws DbError when the file or table cannot be read.
     void Refresh();
+    // The same, taking the number of rows from a caller who has just filled the table, for a long table
+    // whose counting would take as long as its filling.
+    void Refresh(std::int64_t rows);
 
     // The table's columns in order; read on first use, empty when the table cannot be read.
     const QList<ColumnInfo> &columns();
@@ -67,7 +70,9 @@ private:
     };
 
     Database &database();
-    void readHead();
+    // Columns and count, the count given or counted.
+    void readHead(std::optional<std::int64_t> rows = std::nullopt);
+    void refreshWith(std::optional<std::int64_t> rows);
     void reset();
     bool fetchChunk();
     bool ensureLoaded(int index);

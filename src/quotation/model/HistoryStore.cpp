@@ -31,20 +31,27 @@ std::int64_t HistoryStore::fill(const QString &where, const QList<Value> &params
     Database &work = state.WorkDB;
     try {
         Transaction tx(work);
+        rows = 0;
         work.Execute(u"delete from w履歴リスト"_s);
+        const QString found = where.isEmpty() ? QString() : u" where "_s + where;
         // The grid reads the work table in the order its rows were added, which is this order.
-        work.Execute(
+        const std::int64_t added = work.Execute(
             u"insert into w履歴リスト (伝票番号, 日付, 顧客名, 件名, 受渡場所, 支払条件, 有効期限, 納期) "
             "select 伝票番号, 日付, 顧客名, 件名, 受渡場所, 支払条件, 有効期限, 納期 "
             "from data.見積書ヘッダ"_s +
-                (where.isEmpty() ? QString() : u" where "_s + where) +
-                (order.isEmpty() ? QString() : u" order by "_s + order),
+                found + (order.isEmpty() ? QString() : u" order by "_s + order),
             params);
-        const std::int64_t count = work.scalar(u"select count(*) from w履歴リスト where 顧客名 is not null"_s)
-                                       .toInteger()
-                                       .value_or(0);
+        // The count leaves out quotations without a customer name: found by the name's index, not by
+        // counting the list again.
+        const std::int64_t unnamed =
+            work.scalar(u"select count(*) from data.見積書ヘッダ where 顧客名 is null"_s +
+                            (where.isEmpty() ? QString() : u" and ("_s + where + u')'),
+                        params)
+                .toInteger()
+                .value_or(0);
         tx.commit();
-        return count;
+        rows = added;
+        return added - unnamed;
     } catch (const DbError &) {
         // An emptied list cannot be taken for the result; the caller tells why.
         try {
@@ -66,10 +73,12 @@ std::int64_t HistoryStore::list(const HistoryFilter &filter)
     addPeriod(conditions, params, filter.開始, filter.終了);
     const QString &text = filter.表示順;
     QString order;
+    // By number, the rows are sorted rather than found one by one through the number's index (stored out
+    // of number order, they lie all over the file); equal numbers come as that index gives them.
     if (text == u"伝票番号降順" || text == u"番号降順")
-        order = u"伝票番号 desc"_s;
+        order = u"+伝票番号 desc, rowid desc"_s;
     else if (text == u"伝票番号昇順" || text == u"番号昇順")
-        order = u"伝票番号"_s;
+        order = u"+伝票番号, rowid"_s;
     else if (text == u"日付降順")
         order = u"日付 desc, 伝票番号 desc"_s;
     else if (text == u"日付昇順")
@@ -78,7 +87,7 @@ std::int64_t HistoryStore::list(const HistoryFilter &filter)
         order = u"顧客名, 日付 desc"_s;
     // Filtered, the rows are found by the filter's index and the few found are sorted ("+" keeps the engine
     // from walking the order's index instead, a lookup per stored row).
-    if (!conditions.isEmpty() && !order.isEmpty())
+    if (!conditions.isEmpty() && !order.isEmpty() && !order.startsWith(u'+'))
         order.prepend(u'+');
     return fill(conditions.join(u" and "_s), params, order);
 }

@@ -42,9 +42,12 @@ public:
     // Deletes the marked quotations, headers and lines, all of them or none, and takes their rows off
     // the list; returns how many were marked.
     int removeMarked();
+    // The rows the last list or search put into the list, those without a customer name too.
+    std::int64_t rowsListed() const { return rows; }
 
 private:
     std::int64_t fill(const QString &where, const QList<Value> &params, const QString &order);
 
     ModKestM &state;
+    std::int64_t rows = 0;
 };
