@@ -9,7 +9,9 @@
 #include "support/DialogScript.h"
 #include "support/TestData.h"
 
+#include "support/BenchTable.h"
 #include <QApplication>
+
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -195,6 +197,7 @@ void intoEmptyDataFile(benchmark::State &st)
         program.reset();
         st.ResumeTiming();
     }
+    setGoal(st, {5000, 0});
 }
 
 void overConvertedDataFile(benchmark::State &st)
@@ -205,6 +208,7 @@ void overConvertedDataFile(benchmark::State &st)
     for (auto _ : st)
         if (!program.convert() || !program.complete())
             st.SkipWithError("the conversion did not complete");
+    setGoal(st, {5000, 0});
 }
 
 // The fixture's six tables through the Access reader process: what a real run adds for reading.
@@ -242,8 +246,5 @@ BENCHMARK(readFixture)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -6,11 +6,13 @@
 #include "platform/text/ReadingFold.h"
 #include "support/TestData.h"
 
+#include "support/BenchTable.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTableView>
+
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -85,6 +87,7 @@ void searchInDialog(benchmark::State &state, const QString &box, const QString &
             grid->viewport()->repaint();
         }
         state.counters["rows"] = double(grid->model()->rowCount());
+        setGoal(state, {30, 0});
         dialog->close();
     });
 }
@@ -137,9 +140,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     useBuiltLibraries();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = runBenchmarks(argc, argv);
     made.reset();
-    return 0;
+    return result;
 }

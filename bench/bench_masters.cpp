@@ -11,10 +11,12 @@
 #include "quotation/MainWindowFixture.h"
 #include "support/DialogScript.h"
 
+#include "support/BenchTable.h"
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sqlite3.h>
@@ -224,9 +226,7 @@ MASTERS_BENCHMARK(BM_ImportProductsFromAccessFixture);
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = runBenchmarks(argc, argv);
     made.reset();
-    return 0;
+    return result;
 }

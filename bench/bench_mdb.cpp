@@ -2,7 +2,9 @@
 // import and the conversion wait for per table (process start, libmdb, the rows parsed).
 #include "platform/mdb/AccessReader.h"
 
+#include "support/BenchTable.h"
 #include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
@@ -42,8 +44,5 @@ BENCHMARK_CAPTURE(readTable, access97_cp932, "jet3-cp932.mdb", u"MSP_PROJECTS"_s
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -5,9 +5,12 @@
 #include "platform/grid/DataControl.h"
 #include "platform/grid/DbGrid.h"
 #include "quotation/MainWindowFixture.h"
+#include "support/LargeData.h"
 
+#include "support/BenchTable.h"
 #include <QApplication>
 #include <QtTest>
+
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +59,7 @@ void BM_CommitCellByKeys(benchmark::State &bench)
     if (f.state.WorkDB.scalar(u"select 金額 from w明細 where 行番号 = 50"_s) !=
         Value(Currency::fromYen(150 * (1 + (n - 1) % 9))))
         bench.SkipWithError("the commit did not reach the work table");
+    setGoal(bench, {2, 0});
 }
 BENCHMARK(BM_CommitCellByKeys)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -79,31 +83,21 @@ void BM_CommitCellHandlers(benchmark::State &bench)
     if (f.state.WorkDB.scalar(u"select 金額 from w明細 where 行番号 = 50"_s) !=
         Value(Currency::fromYen(150 * (1 + (n - 1) % 9))))
         bench.SkipWithError("the commit did not reach the work table");
+    setGoal(bench, {2, 0});
 }
 BENCHMARK(BM_CommitCellHandlers)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Clearing with the lists rebuilt, on a data file of 10,000 customers and 10,000 products.
+// Clearing with the lists rebuilt, on a data file of 10,000 customers and 10,000 products, until painted.
 void BM_ClearWithReload(benchmark::State &bench)
 {
     MainWindowFixture f;
-    {
-        Database &db = f.state.DataDB;
-        Transaction tx(db);
-        for (int i = 0; i < 10000; ++i) {
-            db.Execute(
-                u"insert into 顧客マスタ (顧客名, ふりがな, 顧客情報, 敬称, 税区分) values (?, ?, ?, '様', '外税')"_s,
-                {Value(u"顧客 %1"_s.arg(i, 5, 10, QChar(u'0'))), Value(u"ｺｷｬｸ%1"_s.arg(9999 - i)),
-                 Value(u"東京都千代田区 %1"_s.arg(i))});
-            db.Execute(
-                u"insert into 商品マスタ (品名, 単位, 単価, 非課税, ふりがな) values (?, '個', ?, 0, ?)"_s,
-                {Value(u"商品 %1"_s.arg(i, 5, 10, QChar(u'0'))), Value(Currency::fromYen(i)),
-                 Value(u"ｼｮｳﾋﾝ%1"_s.arg(9999 - i))});
-        }
-        tx.commit();
-    }
+    fillLargeData(f.state.DataDB, {0, 10000, 10000, 0});
     QuotationTab &q = f.quotation();
-    for (auto _ : bench)
+    for (auto _ : bench) {
         q.Clear見積書(true);
+        paintNow(f.main);
+    }
+    setGoal(bench, {60, 0});
 }
 BENCHMARK(BM_ClearWithReload)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -113,8 +107,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -4,10 +4,12 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/report/SyntheticQuote.h"
 
+#include "support/BenchTable.h"
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
@@ -79,8 +81,5 @@ BENCHMARK(BM_PageModelAndPdf)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -7,8 +7,10 @@
 #include "shell/StartupCheck.h"
 #include "support/TestData.h"
 
+#include "support/BenchTable.h"
 #include <QCoreApplication>
 #include <QFileInfo>
+
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -90,9 +92,7 @@ BENCHMARK(BM_OpeningAndCheckingBothFiles)->Unit(benchmark::kMillisecond)->UseRea
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = runBenchmarks(argc, argv);
     made.reset();
-    return 0;
+    return result;
 }
