@@ -17,10 +17,10 @@ namespace {
 
 constexpr int LinesPerSave = 100;
 
-// One save as the quotation store makes it, in one transaction: the quotation's old rows removed, its
-// lines and its header added, and the counter raised. `revision` marks every row it writes, so a
-// quotation read back is whole when its header and all its lines carry the same one. This is the one
-// function to point at the store's own save.
+// A save of the shape the quotation store makes, through the layer alone, in one transaction: the
+// quotation's old rows removed, its lines and its header added, and the counter raised. `revision` marks
+// every row it writes, so a quotation read back is whole when its header and all its lines carry the
+// same one. The store's own save under the same cuts is tests/quotation/model/tst_powerloss.cpp.
 void saveQuotation(Database &db, int number, int revision)
 {
     Transaction tx(db);
