@@ -9,6 +9,7 @@
 #include "platform/controls/TwipsGeometry.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/ArrayGrid.h"
+#include "platform/text/ReadingFold.h"
 #include "platform/types/Twips.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ void makeWhite(QWidget *widget)
 FmYubinKest::FmYubinKest(ModYubinKest &module, QWidget *parent) : FormDialog(parent), module(module)
 {
     buildControls();
+    ReadingFold::prepare();
 
     connect(cmd検索, &QPushButton::clicked, this, [this] { search(); });
     connect(cmdクリア, &QPushButton::clicked, this, [this] { clear(); });
@@ -45,6 +47,7 @@ FmYubinKest::FmYubinKest(ModYubinKest &module, QWidget *parent) : FormDialog(par
     });
     Grid->cellClicked = [this] { gridClicked(); };
     Grid->rowChanged = [this](int) { gridRowChanged(); };
+    connectAreaLists();
     new KeyPreview(this, [this](QWidget *control, QKeyEvent *event) { return previewKey(control, event); });
 }
 
@@ -144,6 +147,17 @@ void FmYubinKest::buildControls()
                       {u"区市町村名"_s, 1250},
                       {u"町  名"_s, 1150}});
 
+    // Below the grid's header and its empty row, which is all a failed search shows.
+    lblNotice = new QLabel(imContainer3D1);
+    lblNotice->setObjectName(u"lblNotice"_s);
+    setTwipsGeometry(lblNotice, 255, 3120, 7965, 330);
+    lblNotice->setAlignment(Qt::AlignCenter);
+    lblNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette red = lblNotice->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    lblNotice->setPalette(red);
+    lblNotice->hide();
+
     Msg検索 = panel(u"Msg検索"_s, imContainer3D1, 2460, 3420, 3435, 1155);
     CSCmdBtn1 = new CommandButton(u"検索中です･･･"_s, Msg検索);
     CSCmdBtn1->setObjectName(u"CSCmdBtn1"_s);
@@ -195,6 +209,7 @@ void FmYubinKest::Clear郵便検索()
     町名カナ.clear();
     module.YubinGridArray.ReDim(0, 7);
     Grid->setArray(&module.YubinGridArray);
+    lblNotice->hide();
 }
 
 void FmYubinKest::ChkLocalEria()
@@ -241,10 +256,11 @@ bool FmYubinKest::previewKey(QWidget *control, QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Escape:
         // Kana typed ahead in the prefecture list are the list's to drop first.
-        if (!都道府県カナ.isEmpty())
-            return false;
-        reject();
-        return true;
+        if (都道府県カナ.isEmpty()) {
+            reject();
+            return true;
+        }
+        break;
     case Qt::Key_F5:
         search();
         return false;
@@ -259,10 +275,15 @@ bool FmYubinKest::previewKey(QWidget *control, QKeyEvent *event)
     case Qt::Key_Down:
         if (control == TXT町名かな)
             TXT郵便番号->setFocus(Qt::OtherFocusReason);
-        return false;
+        break;
     default:
-        return false;
+        break;
     }
+    for (ComboBox *list : {cmb都道府県, cmb市町村, cmb町名}) {
+        if (control == list)
+            return listKey(list, event);
+    }
+    return false;
 }
 
 void FmYubinKest::search()
