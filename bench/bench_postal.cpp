@@ -46,8 +46,10 @@ void inDialog(benchmark::State &state, const std::function<void(FmYubinKest &)> 
     FmYubinKest dialog(module);
     dialog.Load();
     dialog.show();
-    if (readingsRead)
-        module.readings.load(module.YubinDicDB);
+    if (readingsRead) {
+        module.readings.load(module.YubinDicDB, ReadingIndex::Reading::City);
+        module.readings.load(module.YubinDicDB, ReadingIndex::Reading::Town);
+    }
     prepare(dialog);
     for (auto _ : state) {
         step(dialog);

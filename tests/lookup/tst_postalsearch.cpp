@@ -128,11 +128,16 @@ class PostalSearchTest : public QObject {
         Q_EMIT list->activated(index);
         QCOMPARE(list->text(), text);
     }
+    // Keys as the keyboard gives them with the input method closed; a kana as a kana keyboard gives it.
     void type(QWidget *control, const QString &keys)
     {
         control->setFocus();
-        for (const QChar c : keys)
-            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        for (const QChar c : keys) {
+            if (c.unicode() < 0x80)
+                QTest::keyClicks(control, QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
 
 private Q_SLOTS:

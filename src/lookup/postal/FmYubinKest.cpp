@@ -139,8 +139,9 @@ void FmYubinKest::buildControls()
     Grid = new ArrayGrid(imContainer3D1);
     Grid->setObjectName(u"Grid"_s);
     setTwipsGeometry(Grid, 135, 2430, 8205, 3800);
-    Grid->setColumns({{u"郵便番号"_s, 900},
-                      {u"県かな"_s, 1100},
+    // Wide enough for a whole code; the prefecture reading needs less.
+    Grid->setColumns({{u"郵便番号"_s, 1050},
+                      {u"県かな"_s, 950},
                       {u"市町村かな"_s, 1350},
                       {u"町名かな"_s, 1350},
                       {u"都道府県"_s, 900},

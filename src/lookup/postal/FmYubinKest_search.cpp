@@ -193,9 +193,10 @@ void FmYubinKest::Seek市町村かな(int sw)
     const QString part = ReadingFold::fold((city ? TXT市町村かな : TXT町名かな)->text());
     bool shown = false;
     try {
-        module.readings.load(module.YubinDicDB);
-        const QList<std::int64_t> ids = module.readings.find(
-            city ? ReadingIndex::Reading::City : ReadingIndex::Reading::Town, part, MaxRows + 1);
+        const ReadingIndex::Reading reading =
+            city ? ReadingIndex::Reading::City : ReadingIndex::Reading::Town;
+        module.readings.load(module.YubinDicDB, reading);
+        const QList<std::int64_t> ids = module.readings.find(reading, part, MaxRows + 1);
         if (ids.size() > MaxRows)
             throw TooManyRows{};
         const QList<QList<Value>> rows = rowsById(ids);

@@ -6,21 +6,24 @@
 
 using namespace Qt::StringLiterals;
 
-void ReadingIndex::load(Database &db)
+void ReadingIndex::load(Database &db, Reading reading)
 {
     // The dictionary's rows are never written, so its last row tells a file made anew; it is found at
     // once, where a count would walk the table.
     Recordset stamp = db.OpenRecordset(u"select rowid, 番号 from 郵便番号 order by rowid desc limit 1"_s);
     const std::int64_t last = stamp.isEOF() ? 0 : stamp.value(0).toInteger().value_or(0);
     const QString lastCode = stamp.isEOF() ? QString() : stamp.value(1).toString();
-    if (db.path() == file && last == lastRow && lastCode == lastRowCode)
-        return;
-    file.clear();
-    city = readColumn(db, u"市町村かな"_s);
-    town = readColumn(db, u"町名かな"_s);
-    file = db.path();
-    lastRow = last;
-    lastRowCode = lastCode;
+    if (db.path() != file || last != lastRow || lastCode != lastRowCode) {
+        city.reset();
+        town.reset();
+        file = db.path();
+        lastRow = last;
+        lastRowCode = lastCode;
+    }
+    // Each reading is read when it is first searched.
+    std::optional<Column> &column = reading == Reading::City ? city : town;
+    if (!column)
+        column = readColumn(db, reading == Reading::City ? u"市町村かな"_s : u"町名かな"_s);
 }
 
 ReadingIndex::Column ReadingIndex::readColumn(Database &db, const QString &column)
@@ -45,7 +48,10 @@ ReadingIndex::Column ReadingIndex::readColumn(Database &db, const QString &colum
 
 QList<std::int64_t> ReadingIndex::find(Reading reading, QStringView part, qsizetype limit) const
 {
-    const Column &column = reading == Reading::City ? city : town;
+    const std::optional<Column> &read = reading == Reading::City ? city : town;
+    if (!read)
+        return {};
+    const Column &column = *read;
     // The engine's pattern match takes ASCII letters in either case; without one, the plain search is
     // several times quicker.
     const bool letters = std::any_of(part.begin(), part.end(), [](QChar c) {

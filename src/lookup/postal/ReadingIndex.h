@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 
 class Database;
 
@@ -14,11 +15,11 @@ class ReadingIndex {
 public:
     enum class Reading { City, Town };
 
-    // Reads the readings of db's dictionary, unless they were read from the same file and its last row is
-    // the same. Throws DbError when the table cannot be read.
-    void load(Database &db);
-    // The ids of the rows whose reading contains `part` (ASCII letters in either case, as the engine's
-    // pattern match takes them), ordered by reading, then code; at most `limit` of them.
+    // Reads one reading of db's dictionary, unless it was read from the same file and the file's last row
+    // is the same. Throws DbError when the table cannot be read.
+    void load(Database &db, Reading reading);
+    // The ids of the rows whose reading (as last loaded) contains `part` (ASCII letters in either case, as
+    // the engine's pattern match takes them), ordered by reading, then code; at most `limit` of them.
     QList<std::int64_t> find(Reading reading, QStringView part, qsizetype limit) const;
 
 private:
@@ -33,7 +34,7 @@ private:
     };
     static Column readColumn(Database &db, const QString &column);
 
-    Column city, town;
+    std::optional<Column> city, town;
     QString file;
     std::int64_t lastRow = -1;
     QString lastRowCode;
