@@ -213,6 +213,9 @@ void KestM::CreatePrnFormTable()
 
 void KestM::CreateNewTable()
 {
+    // A read-only file takes neither the table nor the upgrade; the clerk is told it is read-only.
+    if (state.DataReadOnly)
+        return;
     CreatePrnFormTable();
     if (!DataMaintenance(state).isCurrent())
         runUpgrade();

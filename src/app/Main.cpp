@@ -7,6 +7,9 @@
 #include "platform/dialogs/Dialogs.h"
 #include "shell/Fonts.h"
 #include "shell/ModKestM.h"
+#include "shell/Msg.h"
+#include "shell/QuickCheck.h"
+#include "shell/StartupCheck.h"
 #include "shell/WindowSet.h"
 
 #include <QApplication>
@@ -19,16 +22,29 @@ KestM *OpenMainWindow(ModKestM &state, WindowSet &windows, const QString &dataFo
 {
     auto *main = new KestM(state, windows);
     main->setAttribute(Qt::WA_DeleteOnClose);
+    QString failure;
     try {
         main->Load(dataFolder);
+    } catch (const StartupError &e) {
+        failure = e.message();
     } catch (const DbError &e) {
+        failure = StartupError(u"プログラムを起動できませんでした。"_s, e).message();
+    }
+    if (!failure.isEmpty()) {
         state.CloseDatabases();
         delete main;
-        Dialogs::message({u"KestMPro"_s, u"実行時エラー '%1':\n\n%2"_s.arg(e.number()).arg(e.description()),
-                          MessageButtons::Ok, MessageIcon::Warning});
+        Dialogs::message({u"KestMPro"_s, failure, MessageButtons::Ok, MessageIcon::Warning});
         return nullptr;
     }
     main->show();
+    if (state.DataReadOnly)
+        ShowMsg(
+            u"その他"_s, u"注意"_s,
+            u"データファイル %1 は読み取り専用です。見積書を開いて印刷することはできますが、登録、削除、"
+            u"設定の変更はできません。登録するには、ファイルとフォルダの読み取り専用を外してから、もう一度"
+            u"起動してください。"_s.arg(QDir::toNativeSeparators(state.DataFile)));
+    // A damaged page shows only when it is read: the whole file is checked while the clerk works.
+    QuickCheck::startTelling(state, main);
     return main;
 }
 

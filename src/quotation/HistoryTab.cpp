@@ -12,6 +12,7 @@
 #include "platform/grid/DbGrid.h"
 #include "platform/grid/GridColumn.h"
 #include "quotation/model/HistoryStore.h"
+#include "shell/DateNotice.h"
 #include "shell/ModKestM.h"
 #include "shell/Msg.h"
 
@@ -77,6 +78,8 @@ HistoryTab::HistoryTab(ModKestM &state, QWidget *parent) : QWidget(parent), stat
     CnRirekiMsg->hide();
 
     buildSearchPanel();
+    for (DateBox *box : {txt開始, txt終了, dt開始日付検索, dt終了日付検索})
+        tellRefusedDates(box);
     connectControls();
 }
 
@@ -137,8 +140,24 @@ void HistoryTab::connectControls()
     });
     connect(cmdクリア検索, &QPushButton::clicked, this, [this] { Clear検索条件(); });
     connect(cmd検索実行, &QPushButton::clicked, this, [this] { Read見積履歴条件付(); });
-    // A single click activates a cell; the mark stays in the grid's row buffer until the grid writes it.
-    Grid履歴リスト->cellClicked = [this] { activateCell(); };
+    // One click on the mark column toggles the mark (it stays in the grid's row buffer until the grid
+    // writes it). A quotation opens on a double-click or Enter, so a stray click never replaces what the
+    // quotation tab shows; Enter on the mark column toggles the mark.
+    DbGrid &list = *Grid履歴リスト;
+    list.cellClicked = [this, &list] {
+        if (list.Col() == 0)
+            activateCell();
+    };
+    list.cellDoubleClicked = [this, &list] {
+        if (list.Col() != 0)
+            activateCell();
+    };
+    list.keyPressed = [this](int key, Qt::KeyboardModifiers, bool &consume) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return;
+        consume = true;
+        activateCell();
+    };
 }
 
 void HistoryTab::showBusy()

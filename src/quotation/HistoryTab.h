@@ -81,7 +81,8 @@ public:
     void clearListAndFilters();
     // The quotation button: opens the current row's quotation on the quotation tab.
     void openQuotation();
-    // A cell of the list activated: the mark column toggles the mark, another column opens the quotation.
+    // A cell of the list activated (a click on the mark column; a double-click elsewhere; Enter): the mark
+    // column toggles the mark, another column opens the quotation.
     void activateCell();
 
 private:

@@ -1,5 +1,6 @@
 #include "QuotationTab.h"
 
+#include "platform/controls/CharacterLimit.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/DateBox.h"
@@ -19,12 +20,14 @@
 #include "quotation/model/LineTable.h"
 #include "quotation/model/QuotationLists.h"
 #include "quotation/model/QuotationStore.h"
+#include "shell/DateNotice.h"
 #include "shell/ModKestM.h"
 #include "shell/Msg.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +61,7 @@ void QuotationTab::buildHeader()
     setTwipsGeometry(cmd転記, 2520, 120, 800, 330);
     dt日付 = new DateBox(editor);
     setTwipsGeometry(dt日付, 8120, 120, 2235, 330);
+    tellRefusedDates(dt日付);
 
     cmb顧客名 = new ComboBox(editor);
     setTwipsGeometry(cmb顧客名, 120, 560, 4300, 330);
@@ -105,6 +109,8 @@ void QuotationTab::buildHeader()
     lbl自社情報 = new Label(editor);
     setTwipsGeometry(lbl自社情報, 4860, 2760, 2800, 820);
     lbl自社情報->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // An address longer than the box goes on in the next line rather than under the seal box.
+    lbl自社情報->setWordWrap(true);
     lbl自社情報->setCursor(Qt::PointingHandCursor);
 
     for (int i = 0; i < 4; ++i) {
@@ -157,8 +163,11 @@ void QuotationTab::buildTotals()
             Lbl消費税 = label;
         t.box = new NumberBox(editor);
         t.box->setCurrencyMode(true);
-        t.box->setPattern(u"#,###"_s);
+        // A computed 0 shows as 0; a box the calculation empties holds no value and stays empty.
+        t.box->setPattern(u"#,##0"_s);
         t.box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The largest sums of a hundred lines fit, in a smaller size of the font where they must.
+        t.box->setFitsText(true);
         setTwipsGeometry(t.box, t.left + 950, 7820, 1450, 360);
     }
     num見積金額->setFont(QFont(num見積金額->font().family(), 11, QFont::Bold));
@@ -245,7 +254,7 @@ void QuotationTab::hideBusy()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void QuotationTab::Clear見積書(bool reload)
+bool QuotationTab::Clear見積書(bool reload)
 {
     // The print panel's paper list goes back to the settings' paper; with the lists, the history list
     // is emptied.
@@ -277,7 +286,7 @@ void QuotationTab::Clear見積書(bool reload)
     if (unsavedCompanyNameFont)
         setCompanyNameFont(unsavedCompanyNameFont());
 
-    Clear明細ワーク();
+    const bool emptied = Clear明細ワーク();
 
     if (reload) {
         SetDD品名();
@@ -286,16 +295,48 @@ void QuotationTab::Clear見積書(bool reload)
         AddCmb顧客名();
         txtNo->setText(Proc管理(u"最大見積書番号"_s, u"Get"_s));
     }
+    markUnchanged();
+    return emptied;
 }
 
-void QuotationTab::Clear明細ワーク()
+bool QuotationTab::Clear明細ワーク()
 {
+    bool emptied = true;
     try {
         LineTable(state.WorkDB).reset();
-    } catch (const DbError &) {
-        // the grid shows what the table holds
+    } catch (const DbError &e) {
+        // The reset is one transaction: the lines are as they were, and the grid shows them.
+        emptied = false;
+        ShowMsg(u"その他"_s, u"注意"_s,
+                u"明細行を空にできませんでした。表示中の明細は前のままです。\n"_s + e.description());
     }
     refreshLines();
+    return emptied;
+}
+
+void QuotationTab::markUnchanged()
+{
+    copiedToNextNumber = false;
+    try {
+        unchanged = current();
+        unchanged->伝票番号.clear();
+    } catch (const DbError &) {
+        unchanged.reset();
+    }
+}
+
+bool QuotationTab::hasUnsavedInput()
+{
+    if (copiedToNextNumber || !unchanged)
+        return true;
+    try {
+        Quotation now = current();
+        now.伝票番号.clear();
+        return now != *unchanged;
+    } catch (const DbError &) {
+        // lines that cannot be read may hold anything
+        return true;
+    }
 }
 
 void QuotationTab::AddCmb顧客名()
@@ -387,6 +428,8 @@ QString QuotationTab::Proc管理(const QString &counterName, const QString &mode
 
 void QuotationTab::Tenki見積書()
 {
+    // A copy under the next number is a quotation not yet stored.
+    copiedToNextNumber = true;
     txtNo->setText(Proc管理(u"最大見積書番号"_s, u"Get"_s));
     cmb顧客名->setFocus(Qt::OtherFocusReason);
 }
@@ -418,6 +461,7 @@ void QuotationTab::refreshUnitList()
 void QuotationTab::FormInit()
 {
     bindGrids();
+    limitHeaderTexts();
 
     // Dates by the era setting: the era layout only for exactly "和暦".
     const bool era = state.Cfg年号 == u"和暦";
@@ -449,6 +493,33 @@ void QuotationTab::FormInit()
         setTwipsLeft(txt印鑑[i], 7900 + 600 * i);
         setTwipsTop(txt印鑑[i], 2850);
     }
+}
+
+void QuotationTab::limitHeaderTexts()
+{
+    QHash<QString, int> sizes;
+    try {
+        sizes = QuotationStore(state).headerTextSizes();
+    } catch (const DbError &) {
+        // without the sizes the save names a text that is too long
+        return;
+    }
+    const std::pair<QLineEdit *, const char16_t *> boxes[] = {
+        {cmb顧客名->lineEdit(), u"顧客名"},
+        {cmb敬称->lineEdit(), u"敬称"},
+        {cmb顧客税区分->lineEdit(), u"税区分"},
+        {txt件名, u"件名"},
+        {cmb有効期限->lineEdit(), u"有効期限"},
+        {cmb支払条件->lineEdit(), u"支払条件"},
+        {cmb受渡場所->lineEdit(), u"受渡場所"},
+        {cmb納期->lineEdit(), u"納期"},
+        {txt印鑑[0], u"印鑑1"},
+        {txt印鑑[1], u"印鑑2"},
+        {txt印鑑[2], u"印鑑3"},
+        {txt印鑑[3], u"印鑑4"},
+    };
+    for (const auto &[box, column] : boxes)
+        CharacterLimit::apply(box, sizes.value(QString::fromUtf16(column)));
 }
 
 // Each grid and drop-down reads its work table through a binding of its own.

@@ -125,9 +125,12 @@ public:
     // Moves a seal-box line to its end points, in twips of the editor panel.
     static void placeLine(QFrame *line, int x1, int y1, int x2, int y2);
 
-    // Resets the tab; with reload the lists are rebuilt and the next number shown.
-    void Clear見積書(bool reload);
-    void Clear明細ワーク();
+    // Resets the tab; with reload the lists are rebuilt and the next number shown. False when the lines
+    // could not be emptied (the clerk has been told; they show what they held).
+    bool Clear見積書(bool reload);
+    // Rebuilds the hundred empty lines in one transaction; a failure is told and leaves the lines as
+    // they were.
+    bool Clear明細ワーク();
     void AddCmb顧客名();
     void Read見積条件();
     void SetDD品名();
@@ -163,8 +166,12 @@ public:
     void Delete見積書();
     // Clears the tab and loads the quotation stored under the number box's number, if there is one.
     void Read見積書();
-    // What leaving the number box does: loads the quotation of that number.
+    // What leaving the number box does: loads the quotation of that number. When none is stored under
+    // it and the tab holds input not yet saved, the tab keeps what it shows, now under that number.
     void leaveNumberBox();
+    // The tab holds input not yet saved: it changed since the last load, clear or save, or it was
+    // copied to the next number by 転記.
+    bool hasUnsavedInput();
 
     // The customer and postal lookups (QuotationTab_lookup.cpp).
     void lookUpCustomer();
@@ -183,11 +190,23 @@ private:
     // Saving, loading and deleting (QuotationTab_store.cpp).
     void saveClicked();
     bool refuseUnstorableNumber();
+    // Writes the line being typed; false, with the clerk told, when it cannot be written.
+    bool writePendingLine();
+    // A line with a name or an amount below an empty line would be dropped by the save: refused, with
+    // the cursor on the empty line.
+    bool refuseLineGap();
     void saveQuotation();
-    void loadQuotation();
+    // Loads the number's quotation; with keepUnsaved, a number without one leaves unsaved input as it is.
+    void loadQuotation(bool keepUnsaved = false);
+    // What the tab shows now is what was last loaded, cleared or saved.
+    void markUnchanged();
     void refuseUnreadable(const DbError &e);
     void stepNumber(int step);
     bool storeBusy = false; // a save, load or delete is running
+    // What the tab showed after the last load, clear or save, without its number; none when it could
+    // not be read.
+    std::optional<Quotation> unchanged;
+    bool copiedToNextNumber = false;
 
     void connectLookupButtons(); // QuotationTab_lookup.cpp
     void leaveCustomerName();
@@ -197,6 +216,8 @@ private:
     void buildHeader();
     void buildTotals();
     void buildBusyPanel();
+    // Each header box takes no more characters than its column holds.
+    void limitHeaderTexts();
     void bindGrids();
     void buildButtonColumn();
     void buildLineGrid();

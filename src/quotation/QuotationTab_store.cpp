@@ -10,6 +10,8 @@
 #include "platform/db/DbError.h"
 #include "platform/grid/DataControl.h"
 #include "platform/grid/DbGrid.h"
+#include "quotation/model/LineColumns.h"
+#include "quotation/model/LineTable.h"
 #include "quotation/model/QuotationStore.h"
 #include "shell/ModKestM.h"
 #include "shell/Msg.h"
@@ -72,6 +74,11 @@ QString steppedNumber(double number, int step)
     return text == u"-0" ? u"0"_s : text;
 }
 
+void tellNotSaved(const QString &reason)
+{
+    ShowMsg(u"その他"_s, u"注意"_s, u"見積書は登録されませんでした。\n"_s + reason);
+}
+
 // Marks one store operation as running for its lifetime.
 class BusyScope {
 public:
@@ -108,9 +115,45 @@ void QuotationTab::saveClicked()
     BusyScope busy(storeBusy);
     if (!EntryCheck() || refuseUnstorableNumber())
         return;
+    // Like the required fields, the lines are checked before the question: a save that cannot be done
+    // is not offered, and the cursor goes to what needs mending.
+    if (!writePendingLine() || refuseLineGap())
+        return;
     if (!Msg登録(u"確認"_s, u" "_s + cmb顧客名->text()))
         return;
     saveQuotation();
+}
+
+bool QuotationTab::writePendingLine()
+{
+    try {
+        // A typed row not yet written would be missing from the lines read for the save.
+        Grid明細->Update();
+    } catch (const DbError &e) {
+        tellNotSaved(e.description());
+        return false;
+    }
+    return true;
+}
+
+bool QuotationTab::refuseLineGap()
+{
+    QList<std::int64_t> rowids;
+    QList<QuotationLine> lines;
+    try {
+        lines = LineTable(state.WorkDB).read(&rowids);
+    } catch (const DbError &e) {
+        tellNotSaved(e.description());
+        return true;
+    }
+    const std::optional<qsizetype> gap = QuotationStore::gapAboveFilledLine(lines);
+    if (!gap)
+        return false;
+    ShowMsg(u"入力"_s, u"上行空白"_s, QString());
+    Grid明細->setBookmark(rowids[*gap]);
+    Grid明細->setCol(LineColumns::品名);
+    Grid明細->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 bool QuotationTab::EntryCheck()
@@ -144,7 +187,7 @@ void QuotationTab::Entry見積書()
     if (storeBusy)
         return;
     BusyScope busy(storeBusy);
-    if (refuseUnstorableNumber())
+    if (refuseUnstorableNumber() || !writePendingLine() || refuseLineGap())
         return;
     saveQuotation();
 }
@@ -154,23 +197,15 @@ void QuotationTab::saveQuotation()
     const std::int32_t number = *storableNumber(txtNo->text());
     const QString customer = cmb顧客名->text();
     QString failure;
+    showBusy(u"登録中です\uFF65\uFF65\uFF65\uFF65"_s);
     try {
-        // A typed row not yet written would be missing from the lines read below.
-        Grid明細->Update();
+        QuotationStore(state).save(number, current());
     } catch (const DbError &e) {
         failure = e.description();
     }
-    if (failure.isEmpty()) {
-        showBusy(u"登録中です\uFF65\uFF65\uFF65\uFF65"_s);
-        try {
-            QuotationStore(state).save(number, current());
-        } catch (const DbError &e) {
-            failure = e.description();
-        }
-        hideBusy();
-    }
+    hideBusy();
     if (!failure.isEmpty()) {
-        ShowMsg(u"その他"_s, u"注意"_s, u"見積書は登録されませんでした。\n"_s + failure);
+        tellNotSaved(failure);
         return;
     }
     Msg登録(u"完了"_s, u" "_s + customer);
@@ -203,12 +238,15 @@ void QuotationTab::leaveNumberBox()
     if (storeBusy || txtNo->text().isEmpty())
         return;
     BusyScope busy(storeBusy);
+    // A number corrected after a refused save, or a first number typed for what is on the tab, must not
+    // wipe the quotation typed: only a stored quotation replaces it.
+    const bool keepUnsaved = hasUnsavedInput();
     if (!numericValue(txtNo->text())) {
         ShowMsg(u"入力"_s, u"数字のみ"_s, u"伝票番号"_s);
         txtNo->setText(QString());
         txtNo->setFocus(Qt::OtherFocusReason);
     }
-    loadQuotation();
+    loadQuotation(keepUnsaved);
 }
 
 void QuotationTab::stepNumber(int step)
@@ -232,7 +270,7 @@ void QuotationTab::Read見積書()
     loadQuotation();
 }
 
-void QuotationTab::loadQuotation()
+void QuotationTab::loadQuotation(bool keepUnsaved)
 {
     std::optional<Quotation> stored;
     if (const auto number = lookupNumber(txtNo->text())) {
@@ -246,7 +284,18 @@ void QuotationTab::loadQuotation()
             return;
         }
     }
-    Clear見積書(false);
+    if (!stored && keepUnsaved) {
+        hideBusy();
+        return;
+    }
+    if (!Clear見積書(false)) {
+        // The lines of what was shown are still there: with the stored header they would make a quotation
+        // that was never stored, so nothing is loaded and the number goes, as for an unreadable quotation.
+        hideBusy();
+        txtNo->setText(QString());
+        txtNo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!stored) {
         hideBusy();
         return;
@@ -265,6 +314,7 @@ void QuotationTab::loadQuotation()
     for (int col = 0; col < Grid明細->columnCount(); ++col)
         Grid明細->column(col).setFetchStyle(true);
     refreshLines();
+    markUnchanged();
     hideBusy();
 }
 

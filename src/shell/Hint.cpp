@@ -8,9 +8,11 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/TwipsGeometry.h"
 #include "platform/db/DbError.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/types/Twips.h"
 
 #include <QLabel>
+#include <QShowEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +20,7 @@ Hint::Hint(ModKestM &state, QWidget *parent)
     // A tool window stays out of the task bar; the title hint alone gives no minimise, maximise or close box.
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state(state)
 {
+    owner = Dialogs::ownerWindow();
     setWindowTitle(u"ヒント"_s + QString(8, u' '));
     setFixedSize(twipsToPixels(10260), twipsToPixels(7320));
 
@@ -69,6 +72,15 @@ Hint::Hint(ModKestM &state, QWidget *parent)
     lblCtlName->setText(state.HintCtlName);
     ReadHint();
     txtContents->setFocus();
+}
+
+void Hint::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (placed || event->spontaneous())
+        return;
+    placed = true;
+    Dialogs::centreOn(this, owner);
 }
 
 WindowSet::Factory Hint::factory(ModKestM &state)

@@ -1,6 +1,7 @@
 #pragma once
 #include "WindowSet.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class CommandButton;
@@ -40,6 +41,10 @@ public:
     QLabel *lblCtlName = nullptr;
     MemoBox *txtContents = nullptr;
 
+protected:
+    // The first show places the window centred on the window whose hint button opened it.
+    void showEvent(QShowEvent *event) override;
+
 private:
     bool hasKey() const;
     void toggleEditing();
@@ -47,4 +52,6 @@ private:
     void remove();
 
     ModKestM &state;
+    QPointer<QWidget> owner; // the window active when the hint button was pressed
+    bool placed = false;
 };

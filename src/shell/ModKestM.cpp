@@ -1,10 +1,14 @@
 #include "ModKestM.h"
 
+#include "StartupCheck.h"
 #include "platform/db/DbError.h"
 #include "platform/ime/InputMethod.h"
 
+#include <QDir>
+
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -18,12 +22,56 @@ void ModKestM::SetPaths(const QString &dataFolder)
 
 void ModKestM::OpenDatabases()
 {
-    // Both files are checked before either is written to.
-    Database data = Database::openUnconfigured(DataFile);
-    Database work = Database::openUnconfigured(WorkFile);
-    data.configure(Database::Durability::Full);
-    work.configure(Database::Durability::Scratch);
-    work.attach(DataFile, u"data"_s);
+    using StartupCheck::Role;
+    const auto told = [](const DbError &e, const QString &path, Role role) {
+        return StartupError(StartupCheck::explain(e, path, role), e);
+    };
+    auto open = [&](const QString &path, Role role) {
+        try {
+            return Database::openUnconfigured(path);
+        } catch (const DbError &e) {
+            throw told(e, path, role);
+        }
+    };
+    // Both files are checked before either is written to: a file that is not the program's own (an empty
+    // file, another database) is refused before its journal mode or a table is written into it.
+    Database data = open(DataFile, Role::DataFile);
+    Database work = open(WorkFile, Role::WorkFile);
+    for (const auto &[db, path, role] :
+         {std::tuple{&data, DataFile, Role::DataFile}, std::tuple{&work, WorkFile, Role::WorkFile}}) {
+        QStringList missing;
+        try {
+            missing = StartupCheck::missingTables(*db, role);
+        } catch (const DbError &e) {
+            throw told(e, path, role);
+        }
+        if (!missing.isEmpty())
+            throw StartupError(
+                u"%1 %2 は、このプログラムの%1ではありません（次の表がありません: %3）。"
+                u"正しい%1を data フォルダに置いてから、もう一度起動してください。"_s.arg(
+                    StartupCheck::roleName(role), QDir::toNativeSeparators(path), missing.join(u"、"_s)));
+    }
+    bool dataWritable = true;
+    try {
+        data.configure(Database::Durability::Full);
+        dataWritable = StartupCheck::takesWrites(data, Role::DataFile);
+    } catch (const DbError &e) {
+        throw told(e, DataFile, Role::DataFile);
+    }
+    try {
+        work.configure(Database::Durability::Scratch);
+        // Every list, the lines and the printing go through the work file: without writes nothing works.
+        if (!StartupCheck::takesWrites(work, Role::WorkFile))
+            throw StartupError(
+                u"作業ファイル %1 に書き込めません。ファイルとフォルダの読み取り専用を外してから、"
+                u"もう一度起動してください。"_s.arg(QDir::toNativeSeparators(WorkFile)));
+        work.attach(DataFile, u"data"_s);
+    } catch (const StartupError &) {
+        throw;
+    } catch (const DbError &e) {
+        throw told(e, WorkFile, Role::WorkFile);
+    }
+    DataReadOnly = !dataWritable;
     DataDB = data;
     WorkDB = work;
 }

@@ -29,8 +29,12 @@ public:
     // The two connections of the run. The work file reaches the data file's tables as "data.<table>".
     Database DataDB;
     Database WorkDB;
-    // Opens the data file, then the work file; throws DbError when either cannot be opened.
+    // Opens the data file, then the work file, and checks them: each must hold the program's tables and
+    // the work file must take writes. Throws StartupError (a DbError) with a sentence for the clerk when
+    // either cannot be used; nothing has been written into either then. A data file that takes no writes
+    // is opened all the same, for reading and printing: DataReadOnly tells so.
     void OpenDatabases();
+    bool DataReadOnly = false;
     void CloseDatabases();
 
     // Lookup values of the quotation tab.

@@ -18,16 +18,24 @@ struct MainWindowFixture {
     ModKestM state;
     WindowSet windows;
     QPointer<KestM> main;
+    bool active = false; // the main window became the active window
 
     explicit MainWindowFixture(const QString &folder = QStringLiteral("data")) : dir(folder)
     {
         installProgramFont();
         main = OpenMainWindow(state, windows, dir.path());
         if (main) {
-            // Focus moves only inside the active window.
+            // Focus moves only inside the active window: in one that never became active every focus
+            // check would pass or fail by chance, so the test fails here.
             main->activateWindow();
             QApplication::setActiveWindow(main);
-            QTest::qWaitForWindowActive(main);
+            active = QTest::qWaitForWindowActive(main);
+            if (!active) {
+                if (QTest::currentTestFunction())
+                    QTest::qFail("the main window never became active", __FILE__, __LINE__);
+                else
+                    qWarning("the main window never became active");
+            }
         }
     }
     ~MainWindowFixture()

@@ -89,6 +89,17 @@ class HistoryTest : public QObject {
         const QModelIndex index = g->model()->index(row, col);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     }
+    static void doubleClickCell(HistoryTab &h, int row, int col)
+    {
+        DbGrid *g = h.Grid履歴リスト;
+        QTableView *view = col < 4 ? g->leftPane() : g;
+        const QModelIndex index = g->model()->index(row, col);
+        // As the window system delivers it: a click, then the second press as a double-click and a release.
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    }
     static Value markOf(ModKestM &state, int number)
     {
         return state.WorkDB.scalar(u"select チェック from w履歴リスト where 伝票番号 = ?"_s, {Value(number)});
@@ -355,6 +366,12 @@ private Q_SLOTS:
         clickCell(h, 2, 0);
         clickCell(h, 2, 0);
         QCOMPARE(h.Grid履歴リスト->value(0), Value(true));
+        // Enter toggles the mark it stands on, a double-click toggles it once; neither opens anything
+        QTest::keyClick(h.Grid履歴リスト, Qt::Key_Return);
+        QCOMPARE(h.Grid履歴リスト->value(0), Value(false));
+        doubleClickCell(h, 2, 0);
+        QCOMPARE(h.Grid履歴リスト->value(0), Value(true));
+        QCOMPARE(f.main->SSTab1->currentIndex(), 1);
         clickCell(h, 2, 0);
         // Moving to another row writes the row left.
         clickCell(h, 4, 1);
@@ -507,13 +524,14 @@ private Q_SLOTS:
 
     void openingFromTheList_data()
     {
-        QTest::addColumn<bool>("byButton");
-        QTest::newRow("a cell outside the mark column") << false;
-        QTest::newRow("the quotation button") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a double-click outside the mark column") << u"double-click"_s;
+        QTest::newRow("Enter outside the mark column") << u"Enter"_s;
+        QTest::newRow("the quotation button") << u"button"_s;
     }
     void openingFromTheList()
     {
-        QFETCH(bool, byButton);
+        QFETCH(QString, how);
         MainWindowFixture f;
         HistoryTab &h = f.history();
         QuotationTab &q = f.quotation();
@@ -526,11 +544,17 @@ private Q_SLOTS:
         QCOMPARE(shownNumber, u"1"_s);
         h.Cmb履歴表示順->setText(u"伝票番号昇順"_s);
         h.cmd読込->click();
-        if (byButton) {
-            clickCell(h, 2, 1);
+        // a single click outside the mark column only moves the cursor: nothing opens
+        clickCell(h, 2, 4);
+        clickCell(h, 2, 1);
+        QCOMPARE(f.main->SSTab1->currentIndex(), 1);
+        QCOMPARE(q.txtNo->text(), shownNumber);
+        if (how == u"button") {
             h.cmd見積書->click();
+        } else if (how == u"Enter") {
+            QTest::keyClick(h.Grid履歴リスト, Qt::Key_Return);
         } else {
-            clickCell(h, 2, 4);
+            doubleClickCell(h, 2, 4);
         }
         QCOMPARE(f.main->SSTab1->currentIndex(), 0);
         QCOMPARE(q.txtNo->text(), u"3"_s);
@@ -548,7 +572,7 @@ private Q_SLOTS:
         showHistory(f);
         h.Cmb履歴表示順->setText(u"伝票番号昇順"_s);
         h.cmd読込->click();
-        clickCell(h, 1, 3);
+        doubleClickCell(h, 1, 3);
         QCOMPARE(q.txtNo->text(), u"2"_s);
         QCOMPARE(q.cmb顧客名->text(), u"山田商店本店"_s);
         QCOMPARE(q.txt件名->text(), u"倉庫 改装"_s);

@@ -1,9 +1,12 @@
 #include "MainWindowFixture.h"
+#include "platform/controls/CharacterLimit.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/CommandButton.h"
 #include "platform/controls/DateBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MemoBox.h"
 #include "platform/controls/NumberBox.h"
+#include "platform/controls/Panel.h"
 #include "platform/controls/TextBox.h"
 #include "platform/grid/DbDropDown.h"
 #include "platform/grid/DbGrid.h"
@@ -32,7 +35,198 @@ class QuotationTabTest : public QObject {
         QApplication::processEvents();
     }
 
+    // Keys that type each character, also those keyClicks cannot send.
+    static void typeKeys(QWidget *widget, const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    static QString shown(QLineEdit *box) { return box->text(); }
+
 private Q_SLOTS:
+    void datesAreReadOrRefusedWithANotice_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shows"); // empty: refused
+        QTest::newRow("slashes") << u"dt日付"_s << u"2026/12/24"_s << u"令和08年12月24日"_s;
+        QTest::newRow("digits only") << u"dt日付"_s << u"20261224"_s << u"令和08年12月24日"_s;
+        QTest::newRow("hyphens") << u"dt日付"_s << u"2026-12-24"_s << u"令和08年12月24日"_s;
+        QTest::newRow("Western with 年") << u"dt日付"_s << u"2026年12月24"_s << u"令和08年12月24日"_s;
+        QTest::newRow("era by letter") << u"dt日付"_s << u"R8.3.15"_s << u"令和08年03月15日"_s;
+        QTest::newRow("no such day") << u"dt日付"_s << u"2026/02/30"_s << QString();
+        QTest::newRow("no such day in the era") << u"dt日付"_s << u"令和8年2月30日"_s << QString();
+        QTest::newRow("no date at all") << u"dt日付"_s << u"あした"_s << QString();
+        QTest::newRow("history filter") << u"txt開始"_s << u"2026/13/01"_s << QString();
+        QTest::newRow("search panel") << u"dt終了日付検索"_s << u"2026.12.24"_s << u"令和08年12月24日"_s;
+    }
+    void datesAreReadOrRefusedWithANotice()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shows);
+        MainWindowFixture f;
+        DialogScript d;
+        QuotationTab &q = f.quotation();
+        HistoryTab &h = f.history();
+        DateBox *date = box == u"dt日付" ? q.dt日付 : box == u"txt開始" ? h.txt開始 : h.dt終了日付検索;
+        if (box != u"dt日付") {
+            f.main->SSTab1->setCurrentIndex(1);
+            if (box == u"dt終了日付検索")
+                h.cmd検索条件->click();
+        }
+        const Value before = date->value();
+        date->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(date->hasFocus());
+        date->selectAll();
+        typeKeys(date, typed);
+        if (shows.isEmpty())
+            d.expect(MessageAnswer::Ok);
+        QTest::keyClick(date, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (!shows.isEmpty()) {
+            QCOMPARE(date->text(), shows);
+            QVERIFY(!date->hasFocus());
+            QCOMPARE(d.asked().size(), 0);
+            return;
+        }
+        QTRY_COMPARE(d.asked().size(), 1);
+        QCOMPARE(d.asked()[0].caption, u"注意"_s);
+        QVERIFY(d.asked()[0].text.contains(u"「"_s + typed + u"」"_s));
+        QVERIFY(d.asked()[0].text.contains(u"2026/12/24"_s));
+        // the typed text stays for correction, the focus with it, the old date is not taken back
+        QCOMPARE(static_cast<QLineEdit *>(date)->text(), typed);
+        QVERIFY(date->hasFocus());
+        QVERIFY(date->value().isNull() || date->value() != before);
+        // corrected, it is taken without another word
+        date->selectAll();
+        typeKeys(date, u"2026/12/24"_s);
+        QTest::keyClick(date, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(date->text(), u"令和08年12月24日"_s);
+        QCOMPARE(d.asked().size(), 1);
+    }
+
+    void computedZeroShowsZero()
+    {
+        MainWindowFixture f;
+        QuotationTab &q = f.quotation();
+        f.state.Cfg税計算 = true;
+        f.state.LinesEdited = true;
+        q.cmb顧客税区分->setText(u"外税"_s);
+        Database &work = f.state.WorkDB;
+        // +100 and -100: the total before tax is 0 and shows it; tax, total and the quoted amount are emptied
+        work.Execute(u"update w明細 set 品名 = '品', 金額 = ? where 行番号 = 1"_s,
+                     {Value(Currency::fromYen(100))});
+        work.Execute(u"update w明細 set 品名 = '品', 金額 = ? where 行番号 = 2"_s,
+                     {Value(Currency::fromYen(-100))});
+        q.Calc明細();
+        QCOMPARE(shown(q.num税抜計), u"0"_s);
+        QCOMPARE(shown(q.num消費税), QString());
+        QCOMPARE(shown(q.num合計), QString());
+        QCOMPARE(shown(q.num見積金額), QString());
+        // exempt lines only under 外税: a tax of 0 shows 0
+        work.Execute(u"update w明細 set 金額 = ?, 非課税 = 1 where 行番号 = 2"_s,
+                     {Value(Currency::fromYen(1200))});
+        work.Execute(u"update w明細 set 非課税 = 1 where 行番号 = 1"_s);
+        q.Calc明細();
+        QCOMPARE(shown(q.num消費税), u"0"_s);
+        QCOMPARE(shown(q.num税抜計), u"1,300"_s);
+        QCOMPARE(shown(q.num合計), u"1,300"_s);
+        QCOMPARE(shown(q.num見積金額), u"1,300"_s);
+        // a cleared tab shows no amounts at all
+        q.Clear見積書(false);
+        for (NumberBox *box : {q.num税抜計, q.num消費税, q.num合計, q.num見積金額})
+            QCOMPARE(shown(box), QString());
+    }
+
+    void companyInformationWrapsInsideItsBox()
+    {
+        MainWindowFixture f;
+        QuotationTab &q = f.quotation();
+        const QString info = u"〒100-0001 東京都千代田区千代田1-1\r\nTEL 03-1234-5678"_s;
+        q.showCompany(u"株式会社見本"_s, info);
+        const QStringList lines = q.lbl自社情報->shownLines();
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join(u'|')));
+        // every character is shown, the last line included, and no line runs past the box
+        QString all = info;
+        all.remove(u"\r\n"_s).remove(u' ');
+        QCOMPARE(lines.join(QString()).remove(u' '), all);
+        QVERIFY(q.lbl自社情報->heightForWidth(q.lbl自社情報->width()) <= q.lbl自社情報->height());
+        const QFontMetrics metrics(q.lbl自社情報->font());
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= q.lbl自社情報->contentsRect().width(),
+                     qPrintable(line));
+    }
+
+    void quotedAmountFitsItsBox()
+    {
+        MainWindowFixture f;
+        QuotationTab &q = f.quotation();
+        const qreal size = q.num見積金額->font().pointSizeF();
+        q.num見積金額->setValue(Value(Currency::fromYen(1000)));
+        QCOMPARE(shown(q.num見積金額), u"1,000"_s);
+        QCOMPARE(q.num見積金額->font().pointSizeF(), size);
+        // the largest amount of one line, and the largest total of a hundred of them
+        for (const qint64 yen : {qint64(9999999999), qint64(999999999900)}) {
+            q.num見積金額->setValue(Value(Currency::fromYen(yen)));
+            QVERIFY2(q.num見積金額->showsTextWhole(), qPrintable(shown(q.num見積金額)));
+            q.num合計->setValue(Value(Currency::fromYen(yen)));
+            QVERIFY(q.num合計->showsTextWhole());
+        }
+        QCOMPARE(shown(q.num見積金額), u"999,999,999,900"_s);
+        q.num見積金額->setValue(Value(Currency::fromYen(5)));
+        QCOMPARE(q.num見積金額->font().pointSizeF(), size);
+    }
+
+    void headerBoxesTakeNoMoreThanTheirColumns_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("size");
+        QTest::newRow("seal caption 1") << u"印鑑1"_s << 20;
+        QTest::newRow("seal caption 4") << u"印鑑4"_s << 20;
+        QTest::newRow("customer") << u"顧客名"_s << 100;
+        QTest::newRow("honorific") << u"敬称"_s << 20;
+        QTest::newRow("subject") << u"件名"_s << 100;
+        QTest::newRow("validity") << u"有効期限"_s << 100;
+        QTest::newRow("payment") << u"支払条件"_s << 100;
+        QTest::newRow("place") << u"受渡場所"_s << 100;
+        QTest::newRow("delivery") << u"納期"_s << 100;
+    }
+    void headerBoxesTakeNoMoreThanTheirColumns()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, size);
+        MainWindowFixture f;
+        QuotationTab &q = f.quotation();
+        DialogScript d;
+        const QHash<QString, QLineEdit *> boxes{{u"印鑑1"_s, q.txt印鑑[0]},
+                                                {u"印鑑4"_s, q.txt印鑑[3]},
+                                                {u"顧客名"_s, q.cmb顧客名->lineEdit()},
+                                                {u"敬称"_s, q.cmb敬称->lineEdit()},
+                                                {u"件名"_s, q.txt件名},
+                                                {u"有効期限"_s, q.cmb有効期限->lineEdit()},
+                                                {u"支払条件"_s, q.cmb支払条件->lineEdit()},
+                                                {u"受渡場所"_s, q.cmb受渡場所->lineEdit()},
+                                                {u"納期"_s, q.cmb納期->lineEdit()}};
+        QLineEdit *edit = boxes.value(box);
+        edit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        edit->clear();
+        typeKeys(edit, QString(size + 1, u'印'));
+        QCOMPARE(edit->text(), QString(size, u'印'));
+        // and what the box holds is stored whole
+        q.txtNo->setText(u"3"_s);
+        if (box != u"顧客名")
+            q.cmb顧客名->setText(u"客"_s);
+        d.expect(MessageAnswer::Yes);
+        d.expect(MessageAnswer::Ok);
+        q.cmd登録->click();
+        QCOMPARE(d.asked().last().caption, u"登録完了"_s);
+        QCOMPARE(f.state.DataDB.scalar(u"select \"%1\" from 見積書ヘッダ where 伝票番号 = 3"_s.arg(box)),
+                 Value(QString(size, u'印')));
+    }
+
     void clearingWithReload()
     {
         MainWindowFixture f;

@@ -7,6 +7,7 @@
 #include "platform/controls/NumberBox.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/TextBox.h"
+#include "platform/grid/DataControl.h"
 #include "platform/grid/DbGrid.h"
 #include "support/DialogScript.h"
 
@@ -169,7 +170,32 @@ void insertHeader(Database &db, int number, const QString &subject)
         {Value(number), Value(QDate(2024, 1, number)), Value(subject)});
 }
 
+// Types into a cell of the line grid as a user does, and commits it with Enter.
+void typeCell(QuotationTab &q, int line, int col, const QString &text)
+{
+    DbGrid &grid = *q.Grid明細;
+    grid.setFocus(Qt::OtherFocusReason);
+    grid.setBookmark(*q.wkDat->bookmark(line - 1));
+    grid.setCol(col);
+    for (int i = 0; i < text.size(); ++i) {
+        QWidget *target = i == 0 ? static_cast<QWidget *>(&grid) : grid.inputWidget();
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(text[i]), Qt::NoModifier);
+    }
+    QTest::keyClick(grid.inputWidget(), Qt::Key_Return);
+}
+
+// The clerk types the number into the box and presses 登録 with the mouse: the box is left for the button.
+void typeNumberAndSave(QuotationTab &q, const QString &number)
+{
+    q.txtNo->setFocus(Qt::OtherFocusReason);
+    q.txtNo->selectAll();
+    QTest::keyClicks(q.txtNo, number);
+    QTest::mouseClick(q.cmd登録, Qt::LeftButton);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Fields)
 
 // Saving, deleting, loading and stepping through stored quotations, through the real tab.
 class StoreTest : public QObject {
@@ -303,18 +329,23 @@ private Q_SLOTS:
         exempt << std::pair{u"非課税"_s, Value(true)};
         Fields pricedSubtotal = subtotal(100);
         pricedSubtotal << std::pair{u"数量"_s, Value(1.0)} << std::pair{u"単価"_s, yen(5)};
+        const Fields amountOnly{{u"金額"_s, yen(700)}};
         putLines(f, {trailing, product(u"ナット"_s, 2, u"個"_s, 100), pricedSubtotal, exempt,
-                     product(u"名前だけ"_s, std::nullopt, {}, std::nullopt), Fields{},
-                     product(u"ワッシャ"_s, 3, u"枚"_s, std::nullopt)});
+                     product(u"名前だけ"_s, std::nullopt, {}, std::nullopt),
+                     product(u"ワッシャ"_s, 3, u"枚"_s, std::nullopt), amountOnly, Fields{},
+                     Fields{{u"数量"_s, Value(4.0)}}});
         save(f, d);
 
-        // the nameless, never inserted sixth line ends the stored lines; the space stays in the line
+        // the line with neither name nor amount, never inserted, ends the stored lines (a quantity alone
+        // below it goes with it); a line with an amount and no name is stored; the space stays in the line
         QCOMPARE(
             db.scalar(u"select group_concat(品名, '/') from (select 品名 from 見積書 order by 行番号)"_s),
-            Value(u"ボルト  /ナット/ 小 計/ナット/名前だけ"_s));
-        QCOMPARE(db.scalar(u"select group_concat(行番号) from 見積書"_s), Value(u"0,1,2,3,4"_s));
-        // products: trimmed key, the last line wins, a product after the stop still registered, no subtotal,
-        // no line without quantity and price, the category never written
+            Value(u"ボルト  /ナット/ 小 計/ナット/名前だけ/ワッシャ"_s));
+        QCOMPARE(db.scalar(u"select group_concat(行番号) from 見積書"_s), Value(u"0,1,2,3,4,5,6"_s));
+        QCOMPARE(dump(db, u"見積書"_s, u"行番号 = 6"_s),
+                 QStringList{u"6|'山田商店'|'2024-03-15'|6|1|NULL|NULL|NULL|NULL|7000000|0|NULL|0|0"_s});
+        // products: trimmed key, the last line wins, no subtotal, no line without quantity and price, none
+        // for a line without a name, the category never written
         QCOMPARE(dump(db, u"商品マスタ"_s), (QStringList{u"'ボルト'|'本'|1000000|0|'ﾎﾞﾙﾄ2'|'金物'"_s,
                                                          u"'ナット'|'個'|1200000|1|NULL|NULL"_s,
                                                          u"'ワッシャ'|'枚'|NULL|0|NULL|NULL"_s}));
@@ -416,6 +447,184 @@ private Q_SLOTS:
                  source);
         QCOMPARE(f.state.DataDB.scalar(u"select count(*) from 見積書 where 伝票番号 = 4"_s), Value(2));
         QCOMPARE(q.txtNo->text(), u"5"_s);
+    }
+
+    void refusedNumberKeepsTheQuotation_data()
+    {
+        QTest::addColumn<QString>("first");  // the number typed before the quotation
+        QTest::addColumn<QString>("notice"); // what 登録 says of it
+        QTest::newRow("0, out of range") << u"0"_s << u"伝票番号が指定範囲外です。確認してください"_s;
+        QTest::newRow("nothing") << QString() << u"入力必須項目が空白です。"_s;
+        QTest::newRow("letters, warned and emptied") << u"abc"_s << u"入力必須項目が空白です。"_s;
+    }
+    void refusedNumberKeepsTheQuotation()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, notice);
+        MainWindowFixture f;
+        QuotationTab &q = f.quotation();
+        DialogScript d;
+        f.state.Cfg税計算 = true;
+        q.txtNo->setText(QString());
+        if (first != u"abc")
+            leaveNumber(q, first);
+        fillHeader(q, q.txtNo->text(), u"山田商店"_s);
+        typeCell(q, 1, 1, u"ボルト"_s);
+        typeCell(q, 1, 2, u"2"_s);
+        typeCell(q, 1, 4, u"300"_s);
+        QCOMPARE(q.num合計->value(), yen(630));
+        if (first == u"abc") {
+            // letters warn and empty the box, and keep what was typed
+            d.expect(MessageAnswer::Ok);
+            leaveNumber(q, first);
+            QCOMPARE(d.asked().last().text, u"伝票番号には数字以外使用できません"_s);
+            QCOMPARE(q.txtNo->text(), QString());
+        }
+        const QStringList typed = tabShows(f, false);
+
+        d.expect(MessageAnswer::Ok);
+        QTest::mouseClick(q.cmd登録, Qt::LeftButton);
+        QCOMPARE(d.asked().last().text, notice);
+        QTRY_VERIFY(q.txtNo->hasFocus());
+        QCOMPARE(tabShows(f, false), typed);
+
+        // the corrected number finds nothing stored: the quotation stays and is saved under it
+        d.expect(MessageAnswer::Yes);
+        d.expect(MessageAnswer::Ok);
+        typeNumberAndSave(q, u"7"_s);
+        QCOMPARE(d.asked().last().caption, u"登録完了"_s);
+        QCOMPARE(d.unexpected(), 0);
+        Database &db = f.state.DataDB;
+        QCOMPARE(db.scalar(u"select 顧客名 from 見積書ヘッダ where 伝票番号 = 7"_s), Value(u"山田商店"_s));
+        QCOMPARE(db.scalar(u"select 合計 from 見積書ヘッダ where 伝票番号 = 7"_s), yen(630));
+        QCOMPARE(
+            db.scalar(
+                u"select group_concat(品名 || ' ' || 数量 || ' ' || 金額) from 見積書 where 伝票番号 = 7"_s),
+            Value(u"ボルト 2.0 6000000"_s));
+        QCOMPARE(q.txtNo->text(), u"8"_s);
+    }
+
+    void unsavedInputDecidesWhatANewNumberKeeps_data()
+    {
+        QTest::addColumn<QString>("before"); // what happens to the loaded quotation 1 before 9 is typed
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("untouched: cleared under 9") << u"nothing"_s << false;
+        QTest::newRow("a header box edited") << u"subject"_s << true;
+        QTest::newRow("a line typed") << u"line"_s << true;
+        QTest::newRow("a line inserted") << u"insert"_s << true;
+        QTest::newRow("copied by 転記") << u"copy"_s << true;
+        QTest::newRow("a fresh tab with a line") << u"fresh"_s << true;
+    }
+    void unsavedInputDecidesWhatANewNumberKeeps()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, kept);
+        MainWindowFixture f;
+        QuotationTab &q = f.quotation();
+        DialogScript d;
+        insertHeader(f.state.DataDB, 1, u"一"_s);
+        f.state.DataDB.Execute(
+            u"insert into 見積書 (伝票番号, 伝票区分, 行番号, 品名, 数量, 単価, 金額) values (1, 1, 0, '品', 1, 50000, 50000)"_s);
+        if (before != u"fresh")
+            leaveNumber(q, u"1"_s);
+        if (before == u"subject")
+            q.txt件名->setText(u"書き足し"_s);
+        else if (before == u"line" || before == u"fresh")
+            typeCell(q, 2, 1, u"ナット"_s);
+        else if (before == u"insert")
+            q.cmd行挿入->click();
+        else if (before == u"copy")
+            q.cmd転記->click();
+        const QStringList shown = tabShows(f, false);
+        leaveNumber(q, u"9"_s);
+        QCOMPARE(q.txtNo->text(), u"9"_s);
+        if (kept) {
+            QCOMPARE(tabShows(f, false), shown);
+        } else {
+            QVERIFY(q.txt件名->text().isEmpty());
+            QCOMPARE(f.state.WorkDB.scalar(u"select count(*) from w明細 where 品名 is not null"_s), Value(0));
+        }
+        // a stored quotation still replaces what the tab shows
+        q.txt件名->setText(u"また書いた"_s);
+        leaveNumber(q, u"1"_s);
+        QCOMPARE(q.txt件名->text(), u"一"_s);
+        QCOMPARE(d.asked().size(), 0);
+    }
+
+    void lineBelowAnEmptyLineRefusesTheSave_data()
+    {
+        QTest::addColumn<QList<Fields>>("lines");
+        QTest::addColumn<int>("emptyLine"); // 0: the save goes through
+        QTest::addColumn<QString>("stored");
+        const Fields nothing{{u"品名"_s, Value()}};
+        QTest::newRow("a named line below")
+            << QList<Fields>{product(u"a"_s, 1, {}, 100), product(u"b"_s, 1, {}, 1),
+                             product(u"c"_s, 1, {}, 0), nothing, product(u"後"_s, 1, u"個"_s, 500)}
+            << 4 << QString();
+        QTest::newRow("an amount alone below")
+            << QList<Fields>{product(u"a"_s, 1, {}, 100), nothing, Fields{{u"金額"_s, yen(80)}}} << 2
+            << QString();
+        QTest::newRow("an amount alone in the middle is a line")
+            << QList<Fields>{product(u"a"_s, 1, {}, 100), Fields{{u"金額"_s, yen(80)}},
+                             product(u"b"_s, 1, {}, 1)}
+            << 0 << u"a,,b"_s;
+        QTest::newRow("an inserted blank is no gap")
+            << QList<Fields>{product(u"a"_s, 1, {}, 100), insertedBlank(), product(u"b"_s, 1, {}, 1)} << 0
+            << u"a,,b"_s;
+        QTest::newRow("a quantity alone below is no line")
+            << QList<Fields>{product(u"a"_s, 1, {}, 100), nothing, Fields{{u"数量"_s, Value(3.0)}}} << 0
+            << u"a"_s;
+    }
+    void lineBelowAnEmptyLineRefusesTheSave()
+    {
+        QFETCH(QList<Fields>, lines);
+        QFETCH(int, emptyLine);
+        QFETCH(QString, stored);
+        MainWindowFixture f;
+        QuotationTab &q = f.quotation();
+        DialogScript d;
+        Database &db = f.state.DataDB;
+        // a quotation stored under the number before
+        fillHeader(q, u"5"_s, u"山田商店"_s);
+        putLines(f, {product(u"前"_s, 1, u"本"_s, 10)});
+        save(f, d);
+        leaveNumber(q, u"5"_s);
+        putLines(f, lines);
+        f.state.LinesEdited = true;
+        q.Calc明細();
+        const QStringList before = storedData(db);
+        const QStringList shown = tabShows(f);
+        const qsizetype asked = d.asked().size();
+        if (!emptyLine) {
+            save(f, d);
+            QCOMPARE(d.asked().last().caption, u"登録完了"_s);
+            QCOMPARE(db.scalar(u"select group_concat(coalesce(品名, ''), ',') from (select 品名 from 見積書 "
+                               "where 伝票番号 = 5 order by 行番号)"_s),
+                     Value(stored));
+            return;
+        }
+        d.expect(MessageAnswer::Ok);
+        q.cmd登録->click();
+        // refused before the question: nothing written, nothing registered, nothing lost
+        QCOMPARE(d.asked().size(), asked + 1);
+        QCOMPARE(d.asked().last().caption, u"入力注意"_s);
+        QCOMPARE(d.asked().last().text, u"上の行が空白です。データは連続して指定してください。"_s);
+        QCOMPARE(storedData(db), before);
+        QCOMPARE(tabShows(f), shown);
+        QVERIFY(q.CnEntryMsg->isHidden());
+        QCOMPARE(q.Grid明細->value(0), Value(emptyLine));
+        QCOMPARE(q.Grid明細->Col(), 1);
+        QTRY_VERIFY(focusIn(q.Grid明細));
+
+        // with the empty line gone the lines are saved whole, with totals that match them
+        q.cmd行削除->click();
+        save(f, d);
+        QCOMPARE(d.asked().last().caption, u"登録完了"_s);
+        QCOMPARE(db.scalar(u"select count(*) from 見積書 where 伝票番号 = 5"_s),
+                 Value(int(lines.size() - 1)));
+        QCOMPARE(db.scalar(u"select (select sum(金額) from 見積書 where 伝票番号 = 5) = "
+                           "(select 税抜計 from 見積書ヘッダ where 伝票番号 = 5)"_s),
+                 Value(1));
     }
 
     void deletingAsksWithNoPreselected()
@@ -591,8 +800,9 @@ private Q_SLOTS:
         QTest::newRow("2.5 loads 2") << u"2.5"_s << u"leave"_s << u"2.5"_s << u"二"_s;
         QTest::newRow("3.5 loads 4") << u"3.5"_s << u"leave"_s << u"3.5"_s << u"四"_s;
         QTest::newRow("blanks and sign") << u" +3 "_s << u"leave"_s << u" +3 "_s << u"三"_s;
+        // the edited tab stays: nothing is stored under the number
         QTest::newRow("beyond 32 bits finds none")
-            << u"4294967298"_s << u"leave"_s << u"4294967298"_s << QString();
+            << u"4294967298"_s << u"leave"_s << u"4294967298"_s << u"edit"_s;
         QTest::newRow("next from 2") << u"2"_s << u"next"_s << u"3"_s << u"三"_s;
         QTest::newRow("next from 2.5") << u"2.5"_s << u"next"_s << u"3.5"_s << u"四"_s;
         QTest::newRow("next from 0.1") << u"0.1"_s << u"next"_s << u"1.1"_s << u"一"_s;
@@ -635,14 +845,28 @@ private Q_SLOTS:
         QCOMPARE(d.asked().size(), 0);
     }
 
+    void lettersInTheNumberBoxWarn_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("an edited tab stays") << true;
+        QTest::newRow("a loaded, untouched tab is cleared") << false;
+    }
     void lettersInTheNumberBoxWarn()
     {
+        QFETCH(bool, edited);
         MainWindowFixture f;
         QuotationTab &q = f.quotation();
         DialogScript d;
         insertHeader(f.state.DataDB, 1, u"一"_s);
-        q.txt件名->setText(u"edit"_s);
-        putLines(f, {product(u"未登録"_s, 1, {}, 1)});
+        f.state.DataDB.Execute(
+            u"insert into 見積書 (伝票番号, 伝票区分, 行番号, 品名) values (1, 1, 0, '品')"_s);
+        if (edited) {
+            q.txt件名->setText(u"edit"_s);
+            putLines(f, {product(u"未登録"_s, 1, {}, 1)});
+        } else {
+            leaveNumber(q, u"1"_s);
+            QCOMPARE(q.txt件名->text(), u"一"_s);
+        }
         d.expect(MessageAnswer::Ok);
         leaveNumber(q, u"abc"_s);
         QCOMPARE(d.asked().size(), 1);
@@ -651,8 +875,9 @@ private Q_SLOTS:
         QCOMPARE(d.asked()[0].icon, MessageIcon::Warning);
         QCOMPARE(q.txtNo->text(), QString());
         QTRY_VERIFY(q.txtNo->hasFocus());
-        QVERIFY(q.txt件名->text().isEmpty());
-        QCOMPARE(f.state.WorkDB.scalar(u"select count(*) from w明細 where 品名 is not null"_s), Value(0));
+        QCOMPARE(q.txt件名->text(), edited ? u"edit"_s : QString());
+        QCOMPARE(f.state.WorkDB.scalar(u"select count(*) from w明細 where 品名 is not null"_s),
+                 Value(edited ? 1 : 0));
     }
 
     void requiredFieldsAreCheckedInOrder_data()
@@ -754,10 +979,9 @@ private Q_SLOTS:
         // edited: another subject, fewer lines, a new unit, a new price
         q.txt件名->setText(u"書き直し"_s);
         q.cmb顧客名->setText(u"新しいお客"_s);
-        putLines(
-            f,
-            {product(u"ボルト"_s, 3, u"箱"_s, 310),
-             Fields{{u"品名"_s, Value()}, {u"数量"_s, Value()}, {u"単価"_s, Value()}, {u"金額"_s, Value()}}});
+        const Fields emptied{
+            {u"品名"_s, Value()}, {u"数量"_s, Value()}, {u"単価"_s, Value()}, {u"金額"_s, Value()}};
+        putLines(f, {product(u"ボルト"_s, 3, u"箱"_s, 310), emptied, emptied});
         db.Execute(u"update 自社情報 set 最大見積書番号 = null"_s); // so the counter is written
         db.Execute(u"create trigger refuse "_s + trigger +
                    u" begin select raise(abort, '書き込めません'); end"_s);

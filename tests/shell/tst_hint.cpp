@@ -103,6 +103,7 @@ private Q_SLOTS:
     void failedStoreKeepsTheEarlierHint();
     void failedDeleteKeepsTheHint();
     void closeButtonOfTheMainWindowClosesIt();
+    void opensCentredOnItsWindow();
 };
 
 void HintTest::opensWithTheButtonsKey_data()
@@ -362,6 +363,19 @@ void HintTest::closeButtonOfTheMainWindowClosesIt()
     QVERIFY(hint);
     QTest::mouseClick(s.main->quotationTab->cmd閉じる, Qt::LeftButton);
     QTRY_VERIFY(!hint);
+}
+
+void HintTest::opensCentredOnItsWindow()
+{
+    TestDataDir dir;
+    Session s(dir.path());
+    // off the screen's centre, yet near enough that the hint need not be pushed back onto the screen
+    s.main->move(s.main->pos() + QPoint(-40, -40));
+    Hint *hint = s.press(u"cmdHint"_s);
+    QVERIFY(hint);
+    const QPoint offset = hint->frameGeometry().center() - s.main->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(u"%1,%2"_s.arg(offset.x()).arg(offset.y())));
+    QVERIFY(hint->screen()->availableGeometry().contains(hint->frameGeometry()));
 }
 
 QTEST_MAIN(HintTest)

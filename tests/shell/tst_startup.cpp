@@ -84,14 +84,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("broken");
         QTest::addColumn<int>("number");
-        QTest::newRow("no data folder") << u"folder"_s << 14;
-        QTest::newRow("no work file") << u"work"_s << 14;
-        QTest::newRow("data file is text") << u"text"_s << 26;
+        QTest::addColumn<QString>("sentence"); // the beginning of what the clerk reads first
+        QTest::newRow("no data folder") << u"folder"_s << 14 << u"データフォルダ "_s;
+        QTest::newRow("no work file") << u"work"_s << 14 << u"作業ファイル "_s;
+        QTest::newRow("data file is text") << u"text"_s << 26 << u"データファイル "_s;
     }
     void failedStartShowsTheEngineError()
     {
         QFETCH(QString, broken);
         QFETCH(int, number);
+        QFETCH(QString, sentence);
         TestDataDir dir;
         QString folder = dir.path();
         if (broken == u"folder")
@@ -111,8 +113,13 @@ private Q_SLOTS:
         dialogs.expect(MessageAnswer::Ok);
         QCOMPARE(OpenMainWindow(state, windows, folder), nullptr);
         QCOMPARE(dialogs.asked().size(), 1);
-        QVERIFY(dialogs.asked()[0].text.contains(u"'%1'"_s.arg(number)));
-        QVERIFY(dialogs.asked()[0].text.contains(u"KestM"_s)); // names the file
+        const QString text = dialogs.asked()[0].text;
+        QVERIFY(text.contains(u"'%1'"_s.arg(number)));
+        QVERIFY(text.contains(u"KestM"_s)); // names the file
+        // a sentence the clerk can act on comes first, then the engine's number and text
+        QVERIFY2(text.startsWith(sentence), qPrintable(text));
+        QVERIFY(text.indexOf(u"実行時エラー '%1':"_s.arg(number)) > 0);
+        QVERIFY(text.contains(u"ください。"_s));
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!dynamic_cast<KestM *>(w) || !w->isVisible());
         QVERIFY(!state.DataDB.isOpen());

@@ -148,7 +148,8 @@ MessageAnswer message(const MessageRequest &request)
         return MessageAnswer::None;
 
     // On the heap and watched: a box whose parent goes away while it waits is deleted with it.
-    QPointer<QMessageBox> box = new Centred<QMessageBox>(ownerWindow());
+    const QPointer<QWidget> owner = ownerWindow();
+    QPointer<QMessageBox> box = new Centred<QMessageBox>(owner);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(request.caption);
@@ -176,6 +177,10 @@ MessageAnswer message(const MessageRequest &request)
         return MessageAnswer::None;
     const QMessageBox::StandardButton pressed = box->standardButton(box->clickedButton());
     delete box;
+    // Keys go back to the control that had them: without a window manager nothing else gives the owner
+    // its activation back, and a control that must keep the focus (a refused date) would not see Tab.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
     switch (pressed) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;

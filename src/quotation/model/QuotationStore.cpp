@@ -30,6 +30,36 @@ QString QuotationStore::productKey(const QString &name)
     return name.mid(start, end - start);
 }
 
+bool QuotationStore::endsLines(const QuotationLine &line)
+{
+    // A line with an amount but no name counts and prints like a named one, so it is stored like one.
+    return line.品名.isNull() && line.金額.isNull() && !line.行挿入;
+}
+
+std::optional<qsizetype> QuotationStore::gapAboveFilledLine(const QList<QuotationLine> &lines)
+{
+    std::optional<qsizetype> firstEnd;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const QuotationLine &line = lines[k];
+        if (endsLines(line)) {
+            if (!firstEnd)
+                firstEnd = k;
+        } else if (firstEnd && !(line.品名.isNull() && line.金額.isNull())) {
+            return firstEnd;
+        }
+    }
+    return std::nullopt;
+}
+
+QHash<QString, int> QuotationStore::headerTextSizes()
+{
+    QHash<QString, int> sizes;
+    for (const ColumnInfo &c : state.DataDB.columns(u"見積書ヘッダ"_s))
+        if (c.type == ColumnType::Text && c.size > 0)
+            sizes.insert(c.name, c.size);
+    return sizes;
+}
+
 std::optional<Quotation> QuotationStore::load(std::int32_t number)
 {
     Database &db = state.DataDB;
@@ -112,7 +142,7 @@ void QuotationStore::writeLines(std::int32_t number, const Quotation &q)
         state.DataDB.OpenRecordset(u"select * from 見積書 where 伝票番号 = ?"_s, {Value(number)});
     int lineNo = 0;
     for (const QuotationLine &line : q.lines) {
-        if (line.品名.isNull() && !line.行挿入)
+        if (endsLines(line))
             break;
         stored.AddNew();
         stored[u"伝票番号"_s] = Value(number);

@@ -165,6 +165,48 @@ private Q_SLOTS:
         stopBack.lines = stop.lines.mid(0, 2);
         stopBack.lines[1].数量 = Value();
         QTest::newRow("subtotal and stop") << stop << stopBack;
+
+        // A line with an amount and no name is a line like a named one; a quantity alone is not.
+        Quotation amountOnly = typed();
+        QuotationLine amount;
+        amount.金額 = yen(80);
+        QuotationLine quantity;
+        quantity.数量 = Value(3.0);
+        amountOnly.lines = {line(u"x"_s, 1, u"本"_s, 10, 10), amount, line(u"y"_s, 1, u"本"_s, 5, 5),
+                            quantity};
+        Quotation amountBack = amountOnly;
+        amountBack.lines = amountOnly.lines.mid(0, 3);
+        QTest::newRow("amount without a name") << amountOnly << amountBack;
+    }
+
+    void gapAboveFilledLine_data()
+    {
+        QTest::addColumn<QList<QuotationLine>>("lines");
+        QTest::addColumn<int>("gap"); // -1: none
+        QuotationLine empty, amount, quantity;
+        amount.金額 = yen(1);
+        quantity.数量 = Value(2.0);
+        const QuotationLine named = line(u"a"_s, 1, u"本"_s, 1, 1);
+        QTest::newRow("none at all") << QList<QuotationLine>{} << -1;
+        QTest::newRow("named then empty") << QList<QuotationLine>{named, named, empty, empty} << -1;
+        QTest::newRow("named below the first empty") << QList<QuotationLine>{named, empty, empty, named} << 1;
+        QTest::newRow("amount below") << QList<QuotationLine>{named, named, empty, amount} << 2;
+        QTest::newRow("subtotal below") << QList<QuotationLine>{named, empty, subtotal(1)} << 1;
+        QTest::newRow("empty first line") << QList<QuotationLine>{empty, named} << 0;
+        QTest::newRow("inserted blanks are no gap")
+            << QList<QuotationLine>{named, insertedBlank(), named, insertedBlank()} << -1;
+        QTest::newRow("an inserted blank below an empty line is none")
+            << QList<QuotationLine>{named, empty, insertedBlank()} << -1;
+        QTest::newRow("a quantity alone below is none") << QList<QuotationLine>{named, empty, quantity} << -1;
+        QTest::newRow("a quantity alone above a named line is a gap")
+            << QList<QuotationLine>{named, quantity, named} << 1;
+    }
+    void gapAboveFilledLine()
+    {
+        QFETCH(QList<QuotationLine>, lines);
+        QFETCH(int, gap);
+        const auto found = QuotationStore::gapAboveFilledLine(lines);
+        QCOMPARE(found ? int(*found) : -1, gap);
     }
     void saveThenLoad()
     {
