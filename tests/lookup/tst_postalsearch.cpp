@@ -341,6 +341,7 @@ private Q_SLOTS:
         QCOMPARE(codes(), QStringList{QString()});
         QCOMPARE(notice(), u"郵便番号辞書を読めません。"_s);
         QVERIFY(!dialog->Msg検索->isVisible());
+        QCOMPARE(module.AreaSetByCode, kind == u"code" || kind == u"reading");
     }
 
     // A scratch list that cannot be rewritten: the refill shows nothing and says so; a rewrite that fails
