@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 class ArrayGrid;
@@ -111,10 +110,11 @@ private:
     void endSearch();
     // Why a search or refill shows no rows.
     enum class Failure { TooMany, NotRead, NotWritten };
-    // The rows (cell(row, column) for count rows) and the empty row after them; or only the empty row
-    // and the line that says why.
-    void showRows(int count, const std::function<Value(int row, int column)> &cell);
+    // The rows in grid order and the empty row after them; or only the empty row and the line that
+    // says why.
+    void showRows(const QList<QList<Value>> &rows);
     void showRows(Recordset &rows);
+    void bindRows();
     void showFailure(Failure failure);
     // What one refill of an area list found: the rows, the names to list, or why it shows nothing.
     struct AreaRefill {

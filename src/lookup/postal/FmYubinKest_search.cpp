@@ -110,25 +110,32 @@ QList<QList<Value>> FmYubinKest::rowsById(const QList<std::int64_t> &ids)
     return rows;
 }
 
-void FmYubinKest::showRows(int count, const std::function<Value(int row, int column)> &cell)
+void FmYubinKest::showRows(const QList<QList<Value>> &rows)
 {
     // One row more than found: the grid always ends with an empty row.
     GridArray &array = module.YubinGridArray;
-    array.ReDim(count + 1, 7);
-    for (int r = 0; r < count; ++r)
+    array.ReDim(int(rows.size()) + 1, 7);
+    for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < 7; ++c)
-            array.setValue(r, c, cell(r, c));
-    Grid->setArray(&array);
-    lblNotice->hide();
+            array.setValue(r, c, rows[r][c]);
+    bindRows();
 }
 
 void FmYubinKest::showRows(Recordset &rows)
 {
-    showRows(rows.RecordCount(), [&rows](int r, int c) {
-        if (rows.position() != r)
-            rows.setPosition(r);
-        return rows.value(c);
-    });
+    GridArray &array = module.YubinGridArray;
+    array.ReDim(rows.RecordCount() + 1, 7);
+    int r = 0;
+    for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext(), ++r)
+        for (int c = 0; c < 7; ++c)
+            array.setValue(r, c, rows.value(c));
+    bindRows();
+}
+
+void FmYubinKest::bindRows()
+{
+    Grid->setArray(&module.YubinGridArray);
+    lblNotice->hide();
 }
 
 void FmYubinKest::showFailure(Failure failure)
@@ -199,8 +206,7 @@ void FmYubinKest::Seek市町村かな(int sw)
         const QList<std::int64_t> ids = module.readings.find(reading, part, MaxRows + 1);
         if (ids.size() > MaxRows)
             throw TooManyRows{};
-        const QList<QList<Value>> rows = rowsById(ids);
-        showRows(int(rows.size()), [&rows](int r, int c) { return rows[r][c]; });
+        showRows(rowsById(ids));
         shown = true;
     } catch (const TooManyRows &) {
         showFailure(Failure::TooMany);
