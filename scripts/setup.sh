@@ -89,7 +89,11 @@ if [ ! -f "$postal_tarball" ]; then
         exit 1
     fi
 fi
-# npm's own form of the check: sha512 of the tarball, in base64.
+# npm's own form of the check: sha512 of the tarball, in base64, by the Node.js that npm runs on.
+if ! command -v node >/dev/null 2>&1; then
+    echo "npm is here but Node.js (node) is not on the PATH; install Debian's nodejs, then run scripts/setup.sh again." >&2
+    exit 1
+fi
 actual=$(node -e 'const c = require("crypto"), f = require("fs");
 process.stdout.write("sha512-" + c.createHash("sha512").update(f.readFileSync(process.argv[1])).digest("base64"));' \
     "$postal_tarball")
