@@ -1,5 +1,6 @@
 #include "KestM.h"
 
+#include "conversion/Frmデータ変換.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/MemoBox.h"
@@ -10,6 +11,7 @@
 #include "printing/PrintPanel.h"
 #include "quotation/HistoryTab.h"
 #include "quotation/QuotationTab.h"
+#include "quotation/model/QuotationStore.h"
 #include "shell/DataMaintenance.h"
 #include "shell/FrmInfo.h"
 #include "shell/Hint.h"
@@ -123,6 +125,25 @@ void KestM::openWindow(const QString &name)
         create = [] { return new FrmInfo; };
     else if (name == u"Hint")
         create = Hint::factory(state);
+    else if (name == u"Frmデータ変換") {
+        // A new quotation's number shown before the run may belong to a converted one afterwards.
+        auto showsNew = std::make_shared<bool>(false);
+        Frmデータ変換::Hooks hooks;
+        hooks.starting = [this, showsNew] {
+            const int number = quotationTab->txtNo->text().toInt(showsNew.get());
+            try {
+                *showsNew = *showsNew && !QuotationStore(state).load(number);
+            } catch (const DbError &) {
+                *showsNew = false; // the number stays; leaving the box checks it again
+            }
+        };
+        hooks.converted = [this, showsNew] {
+            settingsTab->Read設定();
+            if (*showsNew)
+                quotationTab->txtNo->setText(quotationTab->Proc管理(u"最大見積書番号"_s, u"Get"_s));
+        };
+        create = Frmデータ変換::factory(state, this, hooks);
+    }
     windows.show(name, create);
 }
 
@@ -164,6 +185,12 @@ bool KestM::eventFilter(QObject *watched, QEvent *event)
 
 void KestM::closeEvent(QCloseEvent *event)
 {
+    // Unloading closes the data file under the conversion's open transaction.
+    if (const auto *conversion = dynamic_cast<Frmデータ変換 *>(windows.find(u"Frmデータ変換"_s));
+        conversion && conversion->running()) {
+        event->ignore();
+        return;
+    }
     if (!unloaded) {
         unloaded = true;
         // The connections go first, then every other window, the most recently opened first.

@@ -2,10 +2,58 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "Like.h"
 
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Pages the engine keeps in memory and bytes it reads through a memory map, per file: room for more
+// than a year of quotations (10,000 of 20 lines with 10,000 customers and products take 24 MB), so a
+// history list or a load reads each page from the disk once. Memory is taken as pages are read.
+constexpr int CacheKiB = 32 * 1024;
+constexpr qint64 MappedBytes = qint64(256) * 1024 * 1024;
+
+// Statements after which what the layer knows of tables may be out of date.
+bool changesSchema(QStringView sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace())
+        ++i;
+    for (const QStringView word : {u"create", u"alter", u"drop", u"attach", u"detach"}) {
+        const qsizetype end = i + word.size();
+        if (end <= sql.size() && sql.sliced(i, word.size()).compare(word, Qt::CaseInsensitive) == 0 &&
+            (end == sql.size() || !(sql[end].isLetterOrNumber() || sql[end] == u'_')))
+            return true;
+    }
+    return false;
+}
+
+void run(Connection &c, const QString &sql)
+{
+    Statement st(c, sql);
+    while (st.step()) {
+    }
+}
+
+// Ends whatever transaction the engine still has open on the connection.
+void rollbackWhole(Connection &c)
+{
+    if (!sqlite3_get_autocommit(c.db))
+        run(c, u"ROLLBACK"_s);
+}
+
+// Reads of the file: a larger page cache and memory-mapped reads.
+void tuneReads(Connection &c, const QString &schema)
+{
+    const QString s = quotedIdentifier(schema);
+    run(c, u"PRAGMA %1.cache_size = %2"_s.arg(s).arg(-CacheKiB));
+    run(c, u"PRAGMA %1.mmap_size = %2"_s.arg(s).arg(MappedBytes));
+}
+
+} // namespace
 
 Database Database::open(const QString &path, Durability durability)
 {
@@ -39,6 +87,7 @@ Database Database::openChecked(const QString &path, int flags)
         throw DbError(rc, message + u" (" + path + u')');
     }
     sqlite3_busy_timeout(db, 2000);
+    registerLike(db);
     auto conn = std::make_shared<Connection>(db, path);
     try {
         // The first read tells a database from any other file, and a locked file from a free one.
@@ -55,10 +104,12 @@ void Database::configure(Durability durability)
     if (sqlite3_db_readonly(c.db, "main"))
         return;
     try {
-        Statement(c, u"PRAGMA journal_mode=WAL"_s).step();
-        Statement(c,
-                  durability == Durability::Full ? u"PRAGMA synchronous=FULL"_s : u"PRAGMA synchronous=OFF"_s)
-            .step();
+        // Both keep a write-ahead log: a crash of the program leaves either file whole (the work file
+        // has no other copy, and a second connection of the grid reads it). The work file is scratch:
+        // it is never synced.
+        run(c, u"PRAGMA journal_mode=WAL"_s);
+        run(c, durability == Durability::Full ? u"PRAGMA synchronous=FULL"_s : u"PRAGMA synchronous=OFF"_s);
+        tuneReads(c, u"main"_s);
     } catch (const DbError &e) {
         throw DbError(e.number(), e.description() + u" (" + c.path + u')');
     }
@@ -84,14 +135,14 @@ QString Database::path() const
 int Database::Execute(const QString &sql, const QList<Value> &params)
 {
     Connection &c = connection();
-    Statement st(c, sql);
-    st.bind(params);
-    while (st.step()) {
+    {
+        Statement st(c, sql);
+        st.bind(params);
+        while (st.step()) {
+        }
     }
-    static const QRegularExpression ddl(u"^\\s*(create|alter|drop)\\b"_s,
-                                        QRegularExpression::CaseInsensitiveOption);
-    if (ddl.match(sql).hasMatch())
-        c.forgetColumns();
+    if (changesSchema(sql))
+        c.forgetSchema();
     return sqlite3_changes(c.db);
 }
 
@@ -132,6 +183,9 @@ void Database::attach(const QString &path, const QString &schema)
     if (!plain.match(schema).hasMatch())
         throw DbError(SQLITE_MISUSE, u"invalid schema name"_s);
     Execute(u"ATTACH DATABASE ? AS "_s + schema, {Value(path)});
+    // Written through here, the attached file keeps every commit as its own connection does.
+    run(connection(), u"PRAGMA %1.synchronous=FULL"_s.arg(schema));
+    tuneReads(connection(), schema);
 }
 
 QStringList Database::tableNames(const QString &schema)
@@ -169,12 +223,17 @@ void Database::CreateField(const QString &table, const QString &name, int typeCo
             throw DbError(3191, u"フィールド '%1' は既に定義されています。"_s.arg(name));
     Execute(u"ALTER TABLE %1 ADD COLUMN %2 %3"_s.arg(quotedIdentifier(table), quotedIdentifier(name),
                                                      declaration));
-    c.forgetColumns();
 }
 
 void Database::beginTransaction()
 {
     Connection &c = connection();
+    if (c.savepointDepth == 0) {
+        c.innerRollbackFailed = false;
+        // An engine transaction with none of the layer's open is what a failure left behind: undone
+        // here, never carried into the next save, whose commit would then not reach the file.
+        rollbackWhole(c);
+    }
     Execute(u"SAVEPOINT sp%1"_s.arg(c.savepointDepth));
     ++c.savepointDepth;
 }
@@ -184,13 +243,41 @@ bool Database::inTransaction() const
     return conn && (conn->savepointDepth > 0 || !sqlite3_get_autocommit(conn->db));
 }
 
+int Database::transactionDepth() const
+{
+    return conn ? conn->savepointDepth : 0;
+}
+
 void Database::commit()
 {
     Connection &c = connection();
     if (c.savepointDepth == 0)
         throw DbError(3034, u"トランザクションが開始されていません。"_s);
-    Execute(u"RELEASE sp%1"_s.arg(c.savepointDepth - 1));
-    --c.savepointDepth;
+    const int level = c.savepointDepth - 1;
+    if (level == 0 && c.innerRollbackFailed) {
+        c.savepointDepth = 0;
+        c.innerRollbackFailed = false;
+        c.forgetSchema();
+        rollbackWhole(c);
+        throw Connection::transactionEnded();
+    }
+    try {
+        Execute(u"RELEASE sp%1"_s.arg(level));
+    } catch (const DbError &) {
+        // The outermost release is the commit: when it fails, nothing of the transaction may stay
+        // open, or every later one would run inside it and fail or never reach the file.
+        if (level == 0) {
+            c.savepointDepth = 0;
+            c.forgetSchema();
+            try {
+                rollbackWhole(c);
+            } catch (const DbError &) {
+                // the commit's own error is the one to report; the next begin rolls back again
+            }
+        }
+        throw;
+    }
+    c.savepointDepth = level;
 }
 
 void Database::rollback()
@@ -198,13 +285,26 @@ void Database::rollback()
     Connection &c = connection();
     if (c.savepointDepth == 0)
         throw DbError(3034, u"トランザクションが開始されていません。"_s);
-    Execute(u"ROLLBACK TO sp%1"_s.arg(c.savepointDepth - 1));
-    Execute(u"RELEASE sp%1"_s.arg(c.savepointDepth - 1));
-    --c.savepointDepth;
-    c.forgetColumns();
+    const int level = c.savepointDepth - 1;
+    c.forgetSchema();
+    try {
+        Execute(u"ROLLBACK TO sp%1"_s.arg(level));
+        Execute(u"RELEASE sp%1"_s.arg(level));
+    } catch (const DbError &) {
+        c.savepointDepth = level;
+        if (level > 0) {
+            c.innerRollbackFailed = true;
+            throw;
+        }
+        // The savepoint is gone with the engine's transaction, or cannot be undone alone: undo it
+        // all. Should that fail too, the next begin tries again.
+        rollbackWhole(c);
+        return;
+    }
+    c.savepointDepth = level;
 }
 
-Transaction::Transaction(Database &db) : db(db)
+Transaction::Transaction(Database &db) : db(db), level(db.transactionDepth())
 {
     db.beginTransaction();
 }
@@ -214,9 +314,11 @@ Transaction::~Transaction()
     if (!open)
         return;
     try {
-        db.rollback();
+        while (db.transactionDepth() > level)
+            db.rollback();
     } catch (const DbError &) {
-        // the connection is gone; nothing is left to roll back
+        // Nothing is committed: an inner level is marked so that the outermost rolls back whole, and
+        // the outermost has been rolled back whole or is retried at the next begin.
     }
 }
 

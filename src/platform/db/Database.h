@@ -61,14 +61,18 @@ public:
     void rollback();
 
 private:
+    friend class Transaction;
     explicit Database(std::shared_ptr<Connection> c) : conn(std::move(c)) {}
     static Database openChecked(const QString &path, int flags);
+    // Savepoints of the layer open on the connection.
+    int transactionDepth() const;
     Connection &connection() const;
 
     std::shared_ptr<Connection> conn;
 };
 
-// Groups statements: rolls back on destruction unless commit() was called.
+// Groups statements: rolls back on destruction unless commit() was called. A failed commit of the
+// outermost one leaves nothing open: the whole transaction is rolled back.
 class Transaction {
 public:
     explicit Transaction(Database &db);
@@ -80,5 +84,6 @@ public:
 
 private:
     Database &db;
+    int level; // savepoints open before this one
     bool open = true;
 };

@@ -3,84 +3,52 @@
 #include "Connection.h"
 #include "DbError.h"
 
-#include <QRegularExpression>
+#include <optional>
 
 using namespace Qt::StringLiterals;
-
-// The query with the row id as its first column, when it reads plain rows of tables.
-static std::optional<QString> withRowid(const QString &sql)
-{
-    static const QRegularExpression select(u"^\\s*select\\s+(?!distinct\\b)"_s,
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression grouped(u"\\b(group\\s+by|union|intersect|except)\\b"_s,
-                                            QRegularExpression::CaseInsensitiveOption);
-    const auto m = select.match(sql);
-    if (!m.hasMatch() || grouped.match(sql).hasMatch())
-        return std::nullopt;
-    return u"SELECT rowid AS \"__rowid\", "_s + sql.mid(m.capturedEnd());
-}
 
 void Recordset::load()
 {
     Connection &c = *d->conn;
-    std::unique_ptr<Statement> st;
+    std::optional<Statement> st;
     bool rowid = false;
-    if (const auto rewritten = withRowid(d->sql)) {
+    if (const auto rewritten = c.rowidQuery(d->sql)) {
         try {
-            st = std::make_unique<Statement>(c, *rewritten);
+            st.emplace(c, *rewritten);
             rowid = true;
         } catch (const DbError &) {
             // joins, views and the like: read-only rows
         }
+        if (!rowid) {
+            st.emplace(c, d->sql);
+            c.noRowidQuery(d->sql);
+        }
+    } else {
+        st.emplace(c, d->sql);
     }
-    if (!st)
-        st = std::make_unique<Statement>(c, d->sql);
     st->bind(d->params);
+    // The columns are read after the first step: a statement kept from before is prepared again by the
+    // engine there when the schema has changed since.
+    bool more = st->step();
 
     sqlite3_stmt *s = st->get();
     const int count = sqlite3_column_count(s);
     const int first = rowid ? 1 : 0;
-    d->names.clear();
-    QStringList origins;
-    QString schema, table;
-    bool oneTable = rowid;
-    for (int i = first; i < count; ++i) {
-        d->names << QString::fromUtf8(sqlite3_column_name(s, i));
-        const char *t = sqlite3_column_table_name(s, i);
-        const char *o = sqlite3_column_origin_name(s, i);
-        const char *db = sqlite3_column_database_name(s, i);
-        if (!t || !o || !db) {
-            oneTable = false;
-            continue;
-        }
-        origins << QString::fromUtf8(o);
-        if (table.isEmpty()) {
-            table = QString::fromUtf8(t);
-            schema = QString::fromUtf8(db);
-        } else if (table != QString::fromUtf8(t) || schema != QString::fromUtf8(db)) {
-            oneTable = false;
-        }
-    }
-    // A renamed column would be written under the wrong name.
-    if (oneTable && origins != d->names)
-        oneTable = false;
-    d->hasRowid = oneTable;
-    d->schema = oneTable ? schema : QString();
-    d->table = oneTable ? table : QString();
-    d->tableColumns = oneTable ? c.columns(schema, table) : QList<ColumnInfo>();
+    const ResultShape &shape = c.shape(s, rowid);
+    d->names = shape.names;
+    d->types = shape.types;
+    d->hasRowid = shape.oneTable;
+    d->schema = shape.schema;
+    d->table = shape.table;
+    d->tableColumns = shape.oneTable ? shape.columns : QList<ColumnInfo>();
 
-    QList<ColumnType> types;
-    for (int i = first; i < count; ++i) {
-        const char *decl = sqlite3_column_decltype(s, i);
-        types << (decl ? ColumnInfo::fromDeclaration({}, QString::fromUtf8(decl)).type : ColumnType::Other);
-    }
     d->rows.clear();
-    while (st->step()) {
+    for (; more; more = st->step()) {
         Row row;
         row.rowid = rowid ? sqlite3_column_int64(s, 0) : 0;
         row.values.reserve(count - first);
         for (int i = first; i < count; ++i)
-            row.values << fromStorage(s, i, types[i - first]);
+            row.values << fromStorage(s, i, d->types[i - first]);
         d->rows << std::move(row);
     }
     pos = 0;
@@ -142,20 +110,20 @@ bool Recordset::hasField(const QString &name) const
 
 int Recordset::columnIndex(const QString &name) const
 {
-    if (!d)
-        return -1;
-    for (int i = 0; i < d->names.size(); ++i)
-        if (d->names[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return d ? int(indexOfName(d->names, name)) : -1;
 }
 
 const ColumnInfo *Recordset::tableColumn(const QString &name) const
 {
-    for (const ColumnInfo &c : d->tableColumns)
-        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &c;
-    return nullptr;
+    const auto nameOf = [](const ColumnInfo &c) -> const QString & { return c.name; };
+    if (const qsizetype i = indexOfName(d->tableColumns, name, nameOf); i >= 0)
+        return &d->tableColumns[i];
+    // A column of the table that the query leaves out.
+    if (!d->hasRowid)
+        return nullptr;
+    const QList<ColumnInfo> &all = d->conn->columns(d->schema, d->table);
+    const qsizetype i = indexOfName(all, name, nameOf);
+    return i >= 0 ? &all[i] : nullptr;
 }
 
 void Recordset::requireRow() const
@@ -185,7 +153,10 @@ Value Recordset::value(int column) const
 {
     if (!d || column < 0 || column >= d->names.size())
         throw DbError(DbError::UnknownField, u"項目 %1 がありません。"_s.arg(column));
-    return value(d->names[column]);
+    if (mode != EditMode::None)
+        return value(d->names[column]);
+    requireRow();
+    return d->rows[pos].values[column];
 }
 
 bool Recordset::isUpdatable() const
@@ -265,25 +236,92 @@ void Recordset::Update()
             Statement st(c, u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(target, sets.join(u',')));
             st.bind(values + QList<Value>{Value(rowid)});
             st.step();
+            // A new value of the INTEGER PRIMARY KEY column is the row's new id.
+            if (const TableInfo *info = c.tableInfo(d->schema, d->table); info && info->rowidAlias >= 0) {
+                const qsizetype k = indexOfName(names, info->columns[info->rowidAlias].name);
+                if (k >= 0 && values[k].toInteger())
+                    rowid = *values[k].toInteger();
+            }
         }
     }
-    // Read the stored row back so these rows show what the table now holds.
-    QStringList cols;
-    for (const QString &n : d->names)
-        cols << quotedIdentifier(n);
-    Statement st(c, u"SELECT %1 FROM %2 WHERE rowid = ?"_s.arg(cols.join(u','), target));
-    st.bind({Value(rowid)});
     Row row;
     row.rowid = rowid;
-    if (st.step())
-        for (int i = 0; i < d->names.size(); ++i)
-            row.values << st.column(i);
+    if (!storedRow(values, assignedTo(names), row))
+        readBack(row);
     if (mode == EditMode::Add)
         d->rows << row;
     else
         d->rows[pos] = row;
     mode = EditMode::None;
     pending.clear();
+}
+
+// The row as the table now holds it, told from what was written where the layer knows how the engine
+// stores it: no triggers, declared types, and defaults it knows.
+// For each result column, the index of the value written to it, or -1.
+QList<qsizetype> Recordset::assignedTo(const QStringList &names) const
+{
+    QList<qsizetype> at(d->names.size(), -1);
+    // The names written are the columns' own, as the result spells them.
+    for (qsizetype k = 0; k < names.size(); ++k)
+        if (const qsizetype i = d->names.indexOf(names[k]); i >= 0)
+            at[i] = k;
+    return at;
+}
+
+bool Recordset::storedRow(const QList<Value> &values, const QList<qsizetype> &assignedTo, Row &row) const
+{
+    const TableInfo *info = d->conn->tableInfo(d->schema, d->table);
+    if (!info || info->hasTriggers)
+        return false;
+    row.values.reserve(d->names.size());
+    for (int i = 0; i < d->names.size(); ++i) {
+        const QString &name = d->names[i];
+        const ColumnType type = d->types[i];
+        // Read with `select *`, result column i is the table's column i.
+        qsizetype column = i < info->columns.size() && info->columns[i].name == name
+                               ? i
+                               : indexOfName(info->columns, name,
+                                             [](const ColumnInfo &c) -> const QString & { return c.name; });
+        if (column < 0)
+            return false;
+        const qsizetype assigned = assignedTo[i];
+        if (column == info->rowidAlias) {
+            row.values << Value(row.rowid);
+        } else if (assigned >= 0) {
+            const Value &v = values[assigned];
+            // A Null refused by a column that then stores its default.
+            if (v.isNull() && info->notNull[column])
+                return false;
+            const auto stored = asStored(v, type);
+            if (!stored)
+                return false;
+            row.values << *stored;
+        } else if (mode == EditMode::Edit) {
+            row.values << d->rows[pos].values[i];
+        } else if (!info->defaults[column]) {
+            row.values << (type == ColumnType::YesNo ? Value(false) : Value());
+        } else if (type == ColumnType::YesNo && info->defaults[column]->trimmed() == u"0") {
+            row.values << Value(false);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Recordset::readBack(Row &row) const
+{
+    QStringList cols;
+    for (const QString &n : d->names)
+        cols << quotedIdentifier(n);
+    Statement st(*d->conn, u"SELECT %1 FROM %2.%3 WHERE rowid = ?"_s.arg(
+                               cols.join(u','), quotedIdentifier(d->schema), quotedIdentifier(d->table)));
+    st.bind({Value(row.rowid)});
+    row.values.clear();
+    const bool found = st.step();
+    for (int i = 0; i < d->names.size(); ++i)
+        row.values << (found ? st.column(i) : Value());
 }
 
 void Recordset::CancelUpdate()

@@ -80,9 +80,10 @@ private:
         QString sql;
         QList<Value> params;
         bool hasRowid = false;
-        QString schema, table; // the one table the columns come from; empty when read-only
-        QStringList names;     // result columns (without the row id)
-        QList<ColumnInfo> tableColumns;
+        QString schema, table;          // the one table the columns come from; empty when read-only
+        QStringList names;              // result columns (without the row id)
+        QList<ColumnType> types;        // of the result columns, as declared
+        QList<ColumnInfo> tableColumns; // the result columns, when they come from one table
         QList<Row> rows;
     };
     enum class EditMode { None, Edit, Add };
@@ -92,6 +93,9 @@ private:
     const ColumnInfo *tableColumn(const QString &name) const;
     void requireRow() const;
     void assign(const QString &name, const Value &v);
+    QList<qsizetype> assignedTo(const QStringList &names) const;
+    bool storedRow(const QList<Value> &values, const QList<qsizetype> &assignedTo, Row &row) const;
+    void readBack(Row &row) const;
 
     std::shared_ptr<Data> d;
     int pos = 0;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -240,6 +241,220 @@ private Q_SLOTS:
              !rs.isEOF(); rs.MoveNext())
             got << rs.value(u"名前"_s).toString();
         QCOMPARE(got, found);
+    }
+
+    // A text holding a NUL is stored, read and matched whole.
+    void textsWithNulAreWhole()
+    {
+        const QString withNul = u"a"_s + QChar(0) + u"b"_s;
+        const QString inside = u"x"_s + withNul + u"x"_s;
+        for (const QString &name : {u"zzza"_s, withNul, inside, u"ab"_s})
+            db.Execute(u"insert into t (名前) values (?)"_s, {Value(name)});
+        QCOMPARE(db.scalar(u"select 名前 from t where rowid = 2"_s), Value(withNul));
+        QCOMPARE(db.scalar(u"select count(*) from t where 名前 = ?"_s, {Value(withNul)}), Value(1));
+        QStringList got;
+        for (auto rs = db.OpenRecordset(u"select 名前 from t where 名前 like ?"_s +
+                                            QString::fromUtf16(SqlText::LikeEscape),
+                                        {Value(SqlText::likeContains(withNul))});
+             !rs.isEOF(); rs.MoveNext())
+            got << rs.value(u"名前"_s).toString();
+        QCOMPARE(got, (QStringList{withNul, inside}));
+    }
+
+    // LIKE as the engine defines it: % any run, _ one character, an escape of one character, ASCII
+    // letters in either case.
+    void likeMatchesAsDefined_data()
+    {
+        QTest::addColumn<Value>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("escape"); // none when empty
+        QTest::addColumn<Value>("result");
+        const Value yes(1), no(0);
+        QTest::newRow("same") << Value(u"abc"_s) << u"abc"_s << QString() << yes;
+        QTest::newRow("ASCII case") << Value(u"abc"_s) << u"ABC"_s << QString() << yes;
+        QTest::newRow("other letters keep case") << Value(u"ÀB"_s) << u"àb"_s << QString() << no;
+        QTest::newRow("full-width keeps case") << Value(u"ＡＢ"_s) << u"ａｂ"_s << QString() << no;
+        QTest::newRow("prefix") << Value(u"abc"_s) << u"a%"_s << QString() << yes;
+        QTest::newRow("suffix") << Value(u"abc"_s) << u"%c"_s << QString() << yes;
+        QTest::newRow("inside") << Value(u"abc"_s) << u"%b%"_s << QString() << yes;
+        QTest::newRow("not inside") << Value(u"abc"_s) << u"%d%"_s << QString() << no;
+        QTest::newRow("longer than the text") << Value(u"ab"_s) << u"abc"_s << QString() << no;
+        QTest::newRow("shorter than the text") << Value(u"abc"_s) << u"ab"_s << QString() << no;
+        QTest::newRow("retries after a false start") << Value(u"abcabd"_s) << u"%abd"_s << QString() << yes;
+        QTest::newRow("two runs") << Value(u"aXbXc"_s) << u"a%b%c"_s << QString() << yes;
+        QTest::newRow("one character, three bytes") << Value(u"見積書"_s) << u"見_書"_s << QString() << yes;
+        QTest::newRow("characters, not bytes") << Value(u"見積書"_s) << u"___"_s << QString() << yes;
+        QTest::newRow("too few") << Value(u"見積書"_s) << u"__"_s << QString() << no;
+        QTest::newRow("empty text, any run") << Value(u""_s) << u"%"_s << QString() << yes;
+        QTest::newRow("empty text, one character") << Value(u""_s) << u"_"_s << QString() << no;
+        QTest::newRow("escaped percent") << Value(u"a%b"_s) << u"a\\%b"_s << u"\\"_s << yes;
+        QTest::newRow("escaped percent is no run") << Value(u"axb"_s) << u"a\\%b"_s << u"\\"_s << no;
+        QTest::newRow("escaped escape") << Value(u"a\\b"_s) << u"a\\\\b"_s << u"\\"_s << yes;
+        QTest::newRow("escape at the end") << Value(u"a"_s) << u"a\\"_s << u"\\"_s << no;
+        QTest::newRow("percent as the escape") << Value(u"a_"_s) << u"a%_"_s << u"%"_s << yes;
+        QTest::newRow("a number") << Value(123) << u"1%"_s << QString() << yes;
+        QTest::newRow("Null") << Value() << u"%"_s << QString() << Value();
+        QTest::newRow("NUL in the pattern")
+            << Value(u"zzza"_s) << QString(u"%a"_s + QChar(0) + u"b%"_s) << QString() << no;
+        QTest::newRow("NUL in both") << Value(QString(u"xa"_s + QChar(0) + u"bx"_s))
+                                     << QString(u"%a"_s + QChar(0) + u"b%"_s) << QString() << yes;
+    }
+    void likeMatchesAsDefined()
+    {
+        QFETCH(Value, text);
+        QFETCH(QString, pattern);
+        QFETCH(QString, escape);
+        QFETCH(Value, result);
+        if (escape.isEmpty())
+            QCOMPARE(db.scalar(u"select ? like ?"_s, {text, Value(pattern)}), result);
+        else
+            QCOMPARE(db.scalar(u"select ? like ? escape ?"_s, {text, Value(pattern), Value(escape)}), result);
+    }
+
+    void likeRefusesALongEscape()
+    {
+        QVERIFY_THROWS_EXCEPTION(DbError, db.scalar(u"select 'a' like 'a' escape 'ab'"_s));
+    }
+
+    // Statements are kept and used again: each use sees its own parameters, two recordsets of one text
+    // open at once keep their own rows, and a failed statement is usable again.
+    void statementsUsedAgainStartAfresh()
+    {
+        db.Execute(u"create table k (n INTEGER32, s TEXT(10))"_s);
+        db.Execute(u"create unique index k_n on k (n)"_s);
+        const QString insert = u"insert into k (n, s) values (?, ?)"_s;
+        for (int n = 1; n <= 5; ++n)
+            db.Execute(insert, {Value(n), Value(u"s%1"_s.arg(n))});
+        QVERIFY_THROWS_EXCEPTION(DbError, db.Execute(insert, {Value(3), Value(u"again"_s)}));
+        db.Execute(insert, {Value(6), Value(u"s6"_s)});
+        QCOMPARE(db.scalar(u"select count(*) from k"_s), Value(6));
+
+        const QString query = u"select * from k where n >= ? order by n"_s;
+        auto high = db.OpenRecordset(query, {Value(5)});
+        auto all = db.OpenRecordset(query, {Value(1)});
+        QCOMPARE(high.RecordCount(), 2);
+        QCOMPARE(all.RecordCount(), 6);
+        high.Edit();
+        high[u"s"_s] = Value(u"five"_s);
+        high.Update();
+        all.Requery();
+        QCOMPARE(all.RecordCount(), 6);
+        all.setPosition(4);
+        QCOMPARE(all.value(u"s"_s), Value(u"five"_s));
+        QCOMPARE(db.OpenRecordset(query, {Value(7)}).RecordCount(), 0);
+
+        // More texts than are kept: the ones let go are prepared again.
+        for (int i = 0; i < 300; ++i)
+            QCOMPARE(db.scalar(u"select %1 + count(*) from k"_s.arg(i)), Value(i + 6));
+        QCOMPARE(db.OpenRecordset(query, {Value(6)}).value(u"s"_s), Value(u"s6"_s));
+    }
+
+    // A statement kept from before reads the table as it is now, changed by another connection.
+    void keptStatementsFollowTheSchema()
+    {
+        db.Execute(u"insert into t (名前) values ('a')"_s);
+        QCOMPARE(db.OpenRecordset(u"select * from t"_s).fieldNames().size(), 9);
+        Database other = Database::open(db.path());
+        other.CreateField(u"t"_s, u"追加"_s, 4, 0);
+        auto rs = db.OpenRecordset(u"select * from t"_s);
+        QCOMPARE(rs.fieldNames().size(), 10);
+        QVERIFY(rs.value(u"追加"_s).isNull());
+        rs.Edit();
+        rs[u"追加"_s] = Value(7);
+        rs.Update();
+        QCOMPARE(rs.value(u"追加"_s), Value(7));
+        // replaced by a table of other columns under the same name
+        other.Execute(u"drop table t"_s);
+        other.Execute(u"create table t (別 TEXT(5))"_s);
+        other.Execute(u"insert into t (別) values ('b')"_s);
+        rs = db.OpenRecordset(u"select * from t"_s);
+        QCOMPARE(rs.fieldNames(), QStringList{u"別"_s});
+        QCOMPARE(rs.value(u"別"_s), Value(u"b"_s));
+        rs.AddNew();
+        rs[u"別"_s] = Value(u"c"_s);
+        rs.Update();
+        QCOMPARE(other.scalar(u"select group_concat(別) from t"_s), Value(u"b,c"_s));
+    }
+
+    // What a recordset shows after Update is what a fresh read of the row gives, however the table
+    // stores it.
+    void updatedRowsShowWhatIsStored_data()
+    {
+        QTest::addColumn<QString>("declaration");
+        QTest::addColumn<Value>("value"); // Null: nothing assigned
+        const QString lone = QString(QChar(0xD800)) + u"x"_s;
+        QTest::newRow("text") << u"TEXT(10)"_s << Value(u"見積"_s);
+        QTest::newRow("text with a lone surrogate") << u"TEXT(10)"_s << Value(lone);
+        QTest::newRow("number as text") << u"TEXT(10)"_s << Value(12);
+        QTest::newRow("date as text") << u"LONGTEXT"_s << Value(QDate(2024, 3, 15));
+        QTest::newRow("text as a number") << u"INTEGER16"_s << Value(u" 12 "_s);
+        QTest::newRow("halves to even") << u"INTEGER32"_s << Value(2.5);
+        QTest::newRow("money from text") << u"CURRENCY"_s << Value(u"1234.5678"_s);
+        QTest::newRow("not a number") << u"DOUBLE"_s << Value(std::nan(""));
+        QTest::newRow("date from text") << u"DATE"_s << Value(u"2006/2/10"_s);
+        QTest::newRow("early date") << u"DATE"_s << Value(QDate(50, 1, 2));
+        QTest::newRow("late date") << u"DATE"_s << Value(QDate(12000, 1, 2));
+        QTest::newRow("yes/no Null") << u"YESNO NOT NULL ON CONFLICT REPLACE DEFAULT 0"_s << Value();
+        QTest::newRow("yes/no default one") << u"YESNO NOT NULL ON CONFLICT REPLACE DEFAULT 1"_s << Value();
+        QTest::newRow("default text") << u"TEXT(10) DEFAULT 'なし'"_s << Value();
+        QTest::newRow("Null replaced by the default")
+            << u"TEXT(10) NOT NULL ON CONFLICT REPLACE DEFAULT 'x'"_s << Value();
+        QTest::newRow("row id") << u"INTEGER PRIMARY KEY"_s << Value();
+        QTest::newRow("undeclared") << QString() << Value(u"12"_s);
+        QTest::newRow("numeric affinity") << u"NUMERIC"_s << Value(u"12.0"_s);
+    }
+    void updatedRowsShowWhatIsStored()
+    {
+        QFETCH(QString, declaration);
+        QFETCH(Value, value);
+        db.Execute(u"create table u (c %1, other TEXT(5))"_s.arg(declaration));
+        for (const bool assignNull : {false, true}) {
+            auto rs = db.OpenRecordset(u"u"_s);
+            rs.AddNew();
+            if (!value.isNull() || assignNull)
+                rs[u"c"_s] = value;
+            rs[u"other"_s] = Value(u"o"_s);
+            rs.Update();
+            rs.MoveLast();
+            const auto fresh = [&] { return db.OpenRecordset(u"u"_s); };
+            auto stored = fresh();
+            stored.MoveLast();
+            QCOMPARE(rs.value(u"c"_s), stored.value(u"c"_s));
+            QCOMPARE(rs.value(u"other"_s), stored.value(u"other"_s));
+            // an edit of the other column keeps what c holds
+            rs.Edit();
+            rs[u"other"_s] = Value(u"p"_s);
+            rs.Update();
+            stored = fresh();
+            stored.MoveLast();
+            QCOMPARE(rs.value(u"c"_s), stored.value(u"c"_s));
+            QCOMPARE(rs.value(u"other"_s), Value(u"p"_s));
+        }
+        // a trigger's change shows too
+        db.Execute(u"create trigger u_mark after update on u begin update u set other = 'trig' where rowid = "
+                   "new.rowid and new.other <> 'trig'; end"_s);
+        auto rs = db.OpenRecordset(u"u"_s);
+        rs.Edit();
+        rs[u"other"_s] = Value(u"q"_s);
+        rs.Update();
+        QCOMPARE(rs.value(u"other"_s), Value(u"trig"_s));
+    }
+
+    void editingTheRowIdMovesTheRow()
+    {
+        db.Execute(u"create table r (id INTEGER PRIMARY KEY, s TEXT(5))"_s);
+        db.Execute(u"insert into r (s) values ('x')"_s);
+        auto rs = db.OpenRecordset(u"r"_s);
+        rs.Edit();
+        rs[u"id"_s] = Value(42);
+        rs.Update();
+        QCOMPARE(rs.Bookmark(), 42);
+        QCOMPARE(rs.value(u"id"_s), Value(42));
+        QCOMPARE(rs.value(u"s"_s), Value(u"x"_s));
+        rs.Edit();
+        rs[u"s"_s] = Value(u"y"_s);
+        rs.Update();
+        QCOMPARE(db.scalar(u"select s from r where id = 42"_s), Value(u"y"_s));
     }
 
     void addColumnsByTypeCode()

@@ -70,10 +70,10 @@ Value expectedValue(const QString &token, AccessType type, QTime &time)
     }
 }
 
-Expected parse(const QString &spec)
+Expected parse(const QString &expected)
 {
     Expected e;
-    QStringList lines = spec.split(u'\n', Qt::SkipEmptyParts);
+    QStringList lines = expected.split(u'\n', Qt::SkipEmptyParts);
     QList<QStringList> rows;
     if (lines.first() == u"@vertical") {
         QStringList values;
@@ -116,7 +116,7 @@ QString shown(const Value &v)
 struct FixtureTable {
     const char *file;
     QString table;
-    QString spec;
+    QString rows;
 };
 
 // clang-format off
@@ -359,17 +359,17 @@ void AccessFixturesTest::tablesAsStored_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("table");
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("rows");
     for (const FixtureTable &t : fixtureTables)
-        QTest::addRow("%s %s", t.file, qUtf8Printable(t.table)) << fixture(t.file) << t.table << t.spec;
+        QTest::addRow("%s %s", t.file, qUtf8Printable(t.table)) << fixture(t.file) << t.table << t.rows;
 }
 
 void AccessFixturesTest::tablesAsStored()
 {
     QFETCH(QString, file);
     QFETCH(QString, table);
-    QFETCH(QString, spec);
-    const Expected expected = parse(spec);
+    QFETCH(QString, rows);
+    const Expected expected = parse(rows);
     AccessTable rs = reader.readTable(file, table);
 
     QCOMPARE(rs.columns().size(), expected.columns.size());

@@ -13,10 +13,10 @@ struct L {
     bool subtotal = false;
 };
 
-QList<QuotationLine> linesOf(const QList<L> &spec)
+QList<QuotationLine> linesOf(const QList<L> &given)
 {
     QList<QuotationLine> lines;
-    for (const L &l : spec) {
+    for (const L &l : given) {
         QuotationLine line;
         if (l.yen)
             line.金額 = Value(*Currency::fromDouble(*l.yen));
@@ -133,7 +133,7 @@ private Q_SLOTS:
     void subtotalsCarryTheirGroup()
     {
         // Exempt lines count; two subtotals in a row: the second gets 0; lines after the last belong to none.
-        const QList<L> spec{{1000},
+        const QList<L> given{{1000},
                             {234, true},
                             {std::nullopt, false, true},
                             {std::nullopt, false, true},
@@ -142,7 +142,7 @@ private Q_SLOTS:
                             {70},
                             {std::nullopt, false, true},
                             {9}};
-        const QuotationTotals t = CalcTotals(linesOf(spec), {false, u"四捨五入"_s, u"外税"_s, false});
+        const QuotationTotals t = CalcTotals(linesOf(given), {false, u"四捨五入"_s, u"外税"_s, false});
         QCOMPARE(t.subtotals.size(), 100);
         QCOMPARE(t.subtotals[2], std::optional(*Currency::fromDouble(1234)));
         QCOMPARE(t.subtotals[3], std::optional(Currency()));
