@@ -151,10 +151,12 @@ void PrintPanel::cannotPrintYet(const QString &paper)
 
 void PrintPanel::printOn(const QString &layoutKey,
                          const std::function<std::unique_ptr<Report>()> &createReport, bool preview,
-                         bool printDate)
+                         bool printDate, const std::function<void()> &prepare)
 {
     if (!fillPrintState(printDate))
         return;
+    if (prepare)
+        prepare();
     state.PrnFormNo = Value(state.Read印刷フォーム(layoutKey));
     // A report serves one run; the preview window keeps the pages it made.
     const std::unique_ptr<Report> report = createReport();
@@ -172,7 +174,8 @@ bool PrintPanel::fillPrintState(bool printDate)
         return false;
     }
     PrintData::copyHeader(state, q, companyInfoShown ? companyInfoShown() : QString(), printDate);
-    state.PrnLineNum = std::int16_t(GetLineNum見積明細());
+    // The lines of the same snapshot, as GetLineNum見積明細 counts them in w明細.
+    state.PrnLineNum = std::int16_t(PrintData::filledLineCount(q.lines));
     return true;
 }
 

@@ -71,10 +71,11 @@ public:
     ComboBox *cmb用紙選択 = nullptr;
 
 private:
-    // The steps of every paper's procedure: the print state from the quotation, the layout's settings
-    // into the cache, then a report made for this run alone, previewed or printed.
+    // The steps of every paper's procedure: the print state from the quotation, then what the paper
+    // prepares of its own (its print rows), the layout's settings into the cache, and a report made for
+    // this run alone, previewed or printed.
     void printOn(const QString &layoutKey, const std::function<std::unique_ptr<Report>()> &createReport,
-                 bool preview, bool printDate);
+                 bool preview, bool printDate, const std::function<void()> &prepare = {});
     // Copies the quotation into the print state and counts its lines; false, the state untouched and the
     // user told, when the quotation cannot be read.
     bool fillPrintState(bool printDate);

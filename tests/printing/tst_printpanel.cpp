@@ -39,8 +39,9 @@ struct Window {
 
     ~Window()
     {
-        for (ReportPreview *preview : panel.previews())
-            preview->close();
+        if (f.main)
+            for (ReportPreview *preview : panel.previews())
+                preview->close();
     }
 
     // The quotation as a clerk leaves it on the tab: header, lines, totals; not saved.
@@ -562,6 +563,20 @@ private Q_SLOTS:
         w.lastPreview()->printPages();
         QCOMPARE(d.asked().size(), 1);
         QVERIFY(d.asked()[0].text.startsWith(u"見積書を印刷できませんでした。"_s));
+    }
+
+    // Closing the main window closes the previews still open.
+    void closingTheMainWindowClosesThePreviews()
+    {
+        Window w;
+        w.fill(3);
+        w.preview();
+        w.preview();
+        QCOMPARE(w.panel.previews().size(), 2);
+        const QPointer<ReportPreview> first = w.panel.previews()[0];
+        const QPointer<ReportPreview> second = w.panel.previews()[1];
+        w.f.main->close();
+        QTRY_VERIFY(!first && !second);
     }
 
     // The other buttons of the tab leave the panel open.
