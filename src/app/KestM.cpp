@@ -1,6 +1,9 @@
 #include "KestM.h"
 
 #include "conversion/Frmデータ変換.h"
+#include "masters/Frmコード.h"
+#include "masters/Frm商品情報.h"
+#include "masters/Frm顧客情報.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/MemoBox.h"
@@ -121,8 +124,15 @@ void KestM::wireTabs()
 void KestM::openWindow(const QString &name)
 {
     WindowSet::Factory create;
+    // The master windows stay in front of this window and fill the quotation through its entry interface.
     if (name == u"FrmInfo")
         create = [] { return new FrmInfo; };
+    else if (name == u"Frm顧客情報")
+        create = [this] { return new Frm顧客情報(state, *quotationTab, windows, this); };
+    else if (name == u"Frm商品情報")
+        create = [this] { return new Frm商品情報(state, *quotationTab, windows, this); };
+    else if (name == u"Frmコード")
+        create = [this] { return new Frmコード(state, windows, this); };
     else if (name == u"Hint")
         create = Hint::factory(state);
     else if (name == u"Frmデータ変換") {

@@ -604,14 +604,17 @@ void QuotationTab::setCompanyNameFont(const QString &family)
 
 void QuotationTab::putCustomer(const QString &name, const QString &info)
 {
-    cmb顧客名->setText(name);
+    if (!name.isEmpty())
+        cmb顧客名->setText(name);
     if (!info.isEmpty())
         txt顧客情報->setText(info);
-    cmb顧客名->setFocus(Qt::OtherFocusReason);
+    focusCustomer();
 }
 
 void QuotationTab::focusCustomer()
 {
+    // The master window that asks is in front: the focus comes here with the main window.
+    window()->activateWindow();
     cmb顧客名->setFocus(Qt::OtherFocusReason);
 }
 
@@ -632,6 +635,7 @@ bool QuotationTab::putProduct(const ProductChoice &product)
                 grid.setValue(col, *value);
     }
     grid.setCol(数量);
+    window()->activateWindow();
     grid.setFocus(Qt::OtherFocusReason);
     return true;
 }

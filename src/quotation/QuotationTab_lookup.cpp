@@ -1,16 +1,13 @@
 // The customer and postal lookups, through the lookup libraries.
 #include "QuotationTab.h"
 
-#include "platform/component/ComponentLoader.h"
 #include "lookup/KokyakuKestInterface.h"
-#include "lookup/YubinKestInterface.h"
+#include "platform/component/ComponentLoader.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/MemoBox.h"
 #include "shell/ModKestM.h"
-#include "shell/Msg.h"
-
-#include <QFileInfo>
+#include "shell/PostalLookup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,29 +45,8 @@ void QuotationTab::lookUpCustomer()
 
 void QuotationTab::lookUpPostalCode()
 {
-    if (!QFileInfo(state.YubinFile).isFile()) {
-        ShowMsg(u"その他"_s, u"ファイルなし"_s, u"郵便番号辞書"_s);
-        return;
-    }
-    // A library that is missing or fails says nothing and changes nothing.
-    QString code, address;
-    try {
-        auto lookup =
-            ComponentLoader::createAs<YubinKestInterface>(QString::fromLatin1(YubinKestInterface::ClassId));
-        if (!lookup)
-            return;
-        lookup->setPcData(state.DataFile.toStdString());
-        lookup->setPcYubin(state.YubinFile.toStdString());
-        lookup->setPcColorSet(1);
-        lookup->FormShow();
-        lookup->SetRetVal();
-        code = QString::fromStdString(lookup->pc郵便番号());
-        address = QString::fromStdString(lookup->pc住所());
-    } catch (...) {
-        return;
-    }
     // An information box that holds any text is never written to.
-    if (code.isEmpty() || !txt顧客情報->text().isEmpty())
-        return;
-    txt顧客情報->setText(u"〒"_s + ModKestM::Edit郵便番号(code) + u"\r\n"_s + address);
+    const std::optional<QString> info = lookUpPostalAddress(state);
+    if (info && txt顧客情報->text().isEmpty())
+        txt顧客情報->setText(*info);
 }

@@ -18,12 +18,13 @@ struct ProductChoice {
 class QuotationEntry {
 public:
     virtual ~QuotationEntry() = default;
-    // The customer name box takes the name, the information box the information unless it is empty;
-    // then the name box has the focus.
+    // The customer name box takes the name and the information box the information, each unless it is
+    // empty; then the name box has the focus, its window in front.
     virtual void putCustomer(const QString &name, const QString &info) = 0;
-    // Gives the customer name box the focus, changing nothing.
+    // Gives the customer name box the focus, its window in front, changing nothing.
     virtual void focusCustomer() = 0;
     // Writes the product into the current line, makes its quantity cell current and gives the line grid
-    // the focus. A subtotal line takes nothing: the line grid's notice is shown and false returned.
+    // the focus, its window in front. A subtotal line takes nothing: the line grid's notice is shown and
+    // false returned.
     virtual bool putProduct(const ProductChoice &product) = 0;
 };

@@ -332,6 +332,10 @@ private Q_SLOTS:
         QTRY_VERIFY(q.cmb顧客名->hasFocus());
         entry.putCustomer(u"青木"_s, u"仙台"_s);
         QCOMPARE(q.txt顧客情報->text(), u"仙台"_s);
+        // An empty name leaves the name box as it is.
+        entry.putCustomer(QString(), u"札幌"_s);
+        QCOMPARE(q.cmb顧客名->text(), u"青木"_s);
+        QCOMPARE(q.txt顧客情報->text(), u"札幌"_s);
 
         DbGrid &grid = *q.Grid明細;
         grid.setFocus(Qt::OtherFocusReason);

@@ -210,9 +210,11 @@ private Q_SLOTS:
         QTest::mouseClick(main->settingsTab->cmd情報, Qt::LeftButton);
         QVERIFY(windows.find(u"FrmInfo"_s));
         QVERIFY(FrmInfo::pageAddress().endsWith(u"/README.md"));
-        // an opener whose window is not there yet does nothing
         QTest::mouseClick(main->quotationTab->cmd顧客マスタ, Qt::LeftButton);
-        QCOMPARE(windows.openWindows().size(), 1);
+        QVERIFY(windows.find(u"Frm顧客情報"_s));
+        // an opener whose window is not there yet does nothing
+        QTest::mouseClick(main->settingsTab->CSCmdBtn5, Qt::LeftButton);
+        QCOMPARE(windows.openWindows().size(), 2);
         main->close();
     }
 

@@ -37,6 +37,8 @@ void DbDropDown::setDataControl(DataControl *control)
     if (dc)
         disconnect(dc, nullptr, this, nullptr);
     model->beginReset();
+    arrayMode = false;
+    model->setArray(nullptr);
     dc = control;
     model->setDataControl(dc);
     rebuildColumns();
@@ -53,6 +55,40 @@ void DbDropDown::setDataControl(DataControl *control)
     connect(dc, &QObject::destroyed, this, [this] { setDataControl(nullptr); });
 }
 
+void DbDropDown::setArray(const QStringList &columnNames, const QList<QList<Value>> &rows)
+{
+    if (dc)
+        disconnect(dc, nullptr, this, nullptr);
+    model->beginReset();
+    dc = nullptr;
+    model->setDataControl(nullptr);
+    arrayMode = true;
+    arrayNames = columnNames;
+    arrayRows = rows;
+    model->setArray(&arrayRows);
+    rebuildColumns();
+    model->endReset();
+    applyColumns();
+}
+
+int DbDropDown::columnIndex(const QString &name) const
+{
+    if (arrayMode) {
+        for (int i = 0; i < arrayNames.size(); ++i)
+            if (arrayNames[i].compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+    return dc ? dc->columnIndex(name) : -1;
+}
+
+const QList<Value> *DbDropDown::rowValues(int row) const
+{
+    if (arrayMode)
+        return row >= 0 && row < arrayRows.size() ? &arrayRows[row] : nullptr;
+    return dc ? dc->rowValues(row) : nullptr;
+}
+
 void DbDropDown::setListField(const QString &name)
 {
     field = name;
@@ -60,7 +96,12 @@ void DbDropDown::setListField(const QString &name)
 
 void DbDropDown::rebuildColumns()
 {
-    const QList<ColumnInfo> info = dc ? dc->columns() : QList<ColumnInfo>();
+    QList<ColumnInfo> info;
+    if (arrayMode)
+        for (const QString &name : arrayNames)
+            info << ColumnInfo::fromDeclaration(name, u"TEXT");
+    else if (dc)
+        info = dc->columns();
     bool same = info.size() == cols.size();
     for (int i = 0; same && i < info.size(); ++i)
         same = info[i].name == cols[i].dataField();
@@ -83,13 +124,12 @@ void DbDropDown::applyColumns()
 
 Value DbDropDown::value(const QString &name) const
 {
-    const int i = dc ? dc->columnIndex(name) : -1;
-    return pickedRow.value(i);
+    return pickedRow.value(columnIndex(name));
 }
 
 void DbDropDown::popup(const QPoint &topLeft, int minimumWidth, const Value &current)
 {
-    if (!dc)
+    if (!dc && !arrayMode)
         return;
     int width = 2 * frameWidth() + 2 + list->verticalScrollBar()->sizeHint().width();
     int firstShown = -1;
@@ -107,7 +147,7 @@ void DbDropDown::popup(const QPoint &topLeft, int minimumWidth, const Value &cur
 
     // Open on the row that holds the cell's value, else on the first.
     int at = 0;
-    const int listColumn = dc->columnIndex(field);
+    const int listColumn = columnIndex(field);
     if (listColumn >= 0 && !current.isNull())
         for (int r = 0; r < model->rowCount(); ++r)
             if (model->value(r, listColumn) == current) {
@@ -122,7 +162,7 @@ void DbDropDown::popup(const QPoint &topLeft, int minimumWidth, const Value &cur
 
 void DbDropDown::pick(int row)
 {
-    const QList<Value> *values = dc ? dc->rowValues(row) : nullptr;
+    const QList<Value> *values = rowValues(row);
     if (!values)
         return;
     pickedRow = *values;

@@ -5,13 +5,15 @@
 #include <QFrame>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class DataControl;
 class GridModel;
 class QTableView;
 
-// A drop-down list bound to its own DataControl, attached to one grid column (DbGrid::setColumnDropDown).
-// Picking a row puts the value of its list field into the grid cell; value() then gives the picked row.
+// A drop-down list attached to one grid column (DbGrid::setColumnDropDown), over the rows of its own
+// DataControl or over a fixed list the window holds in memory. Picking a row puts the value of its list
+// field into the grid cell; value() then gives the picked row.
 class DbDropDown : public QFrame {
     Q_OBJECT
 public:
@@ -20,6 +22,9 @@ public:
 
     void setDataControl(DataControl *control);
     DataControl *dataControl() const { return dc; }
+    // A fixed list in place of a table, its columns named in order; the list is read again at once.
+    // A data control set afterwards takes its place.
+    void setArray(const QStringList &columnNames, const QList<QList<Value>> &rows);
     // The column whose value goes into the grid cell.
     void setListField(const QString &name);
     QString listField() const { return field; }
@@ -50,8 +55,13 @@ private:
     void rebuildColumns();
     void applyColumns();
     void pick(int row);
+    int columnIndex(const QString &name) const;
+    const QList<Value> *rowValues(int row) const;
 
     DataControl *dc = nullptr;
+    bool arrayMode = false;
+    QStringList arrayNames;
+    QList<QList<Value>> arrayRows;
     QString field;
     QList<GridColumn> cols;
     GridModel *model = nullptr;

@@ -4,6 +4,7 @@
 #include "DbDropDown.h"
 #include "GridDelegate.h"
 #include "GridModel.h"
+#include "GridPane.h"
 #include "platform/db/DbError.h"
 #include "platform/ime/InputMethod.h"
 #include "platform/text/DateFormat.h"
@@ -191,7 +192,8 @@ void DbGrid::splitLeftPane(int columnCount)
 {
     leftCount = std::max(0, columnCount);
     if (!left) {
-        left = new QTableView(this);
+        left = new GridPane(this);
+        left->editorLeft = [this](QWidget *w) { commitData(w); };
         left->setModel(cells);
         left->setSelectionModel(selectionModel());
         left->setItemDelegate(delegate);
@@ -223,6 +225,11 @@ void DbGrid::splitLeftPane(int columnCount)
         left->show();
     }
     applyColumns();
+}
+
+QTableView *DbGrid::leftPane() const
+{
+    return left;
 }
 
 void DbGrid::placeLeftPane()
@@ -432,6 +439,11 @@ void DbGrid::dropEditor()
     QLineEdit *e = editor;
     editor = nullptr;
     e->removeEventFilter(this);
+    if (editorInLeft && left) {
+        editorInLeft = false;
+        left->dropEditor(e);
+        return;
+    }
     closingEditor = true;
     QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
     closingEditor = false;
@@ -453,10 +465,20 @@ void DbGrid::closeEditor(QWidget *w, QAbstractItemDelegate::EndEditHint hint)
 
 bool DbGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
-    if (index.isValid() &&
-        (index.row() != curRow || index.column() != curCol || (left && index.column() < leftCount)))
+    if (index.isValid() && (index.row() != curRow || index.column() != curCol))
         return false;
-    const bool opened = QTableView::edit(index, trigger, event);
+    bool opened = false;
+    if (left && index.isValid() && index.column() < leftCount) {
+        // A frozen cell shows in the left pane: its editor opens there, by this grid's triggers.
+        if (editor || !(trigger & editTriggers()))
+            return false;
+        opened = left->openEditor(index);
+        editorInLeft = opened && editor;
+        if (editorInLeft && event && event->type() == QEvent::KeyPress)
+            QCoreApplication::sendEvent(editor, event);
+    } else {
+        opened = QTableView::edit(index, trigger, event);
+    }
     if (opened && editor) {
         // After the delegate's own filter, so the grid sees the editor's keys first.
         editor->removeEventFilter(this);

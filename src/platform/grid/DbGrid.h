@@ -19,6 +19,7 @@ class DbDropDown;
 class DbError;
 class GridDelegate;
 class GridModel;
+class GridPane;
 class QLineEdit;
 
 // A grid bound to the rows of a DataControl. The current row is held in a row buffer: typed values are taken
@@ -61,9 +62,10 @@ public:
     // Named cell styles with a back colour.
     void addStyle(const QString &name, const QColor &back);
 
-    // Freezes columns 0..columnCount-1 in a left pane that stays in view while this view scrolls sideways.
+    // Freezes columns 0..columnCount-1 in a left pane that stays in view while this view scrolls sideways;
+    // their cells are edited there as the others are here.
     void splitLeftPane(int columnCount);
-    QTableView *leftPane() const { return left; }
+    QTableView *leftPane() const;
 
     // Current cell: column, screen row (0 = the top row in view), row by bookmark.
     int Col() const { return curCol; }
@@ -154,8 +156,9 @@ private:
     GridDelegate *delegate = nullptr;
     QHash<QString, QColor> styles;
     QHash<int, DbDropDown *> dropDowns;
-    QTableView *left = nullptr;
+    GridPane *left = nullptr;
     int leftCount = 0;
+    bool editorInLeft = false; // the open editor belongs to the left pane
 
     int curRow = 0, curCol = 0;
     RowBuffer buf;

@@ -11,7 +11,11 @@ GridModel::GridModel(const QList<GridColumn> &columns, QObject *parent)
 
 int GridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || !dc ? 0 : dc->RecordCount();
+    if (parent.isValid())
+        return 0;
+    if (array)
+        return int(array->size());
+    return dc ? dc->RecordCount() : 0;
 }
 
 int GridModel::columnCount(const QModelIndex &parent) const
@@ -21,10 +25,12 @@ int GridModel::columnCount(const QModelIndex &parent) const
 
 Value GridModel::value(int row, int column) const
 {
-    if (column < 0 || column >= columns.size() || !dc)
+    if (column < 0 || column >= columns.size() || (!dc && !array))
         return {};
     const QList<Value> *values = overlay ? overlay(row) : nullptr;
-    if (!values)
+    if (!values && array)
+        values = row >= 0 && row < array->size() ? &array->at(row) : nullptr;
+    else if (!values)
         values = dc->rowValues(row);
     return values && column < values->size() ? values->at(column) : Value();
 }

@@ -15,6 +15,8 @@ public:
     GridModel(const QList<GridColumn> &columns, QObject *parent);
 
     void setDataControl(DataControl *control) { dc = control; }
+    // Rows held in memory by the owner, shown in place of a data control's.
+    void setArray(const QList<QList<Value>> *rows) { array = rows; }
     // Values that stand in for the stored row (the grid's row buffer); nullptr for the stored row.
     std::function<const QList<Value> *(int row)> overlay;
     // The back colour of a cell; invalid for the ordinary one.
@@ -37,4 +39,5 @@ public:
 private:
     const QList<GridColumn> &columns;
     DataControl *dc = nullptr;
+    const QList<QList<Value>> *array = nullptr;
 };

@@ -435,6 +435,38 @@ private Q_SLOTS:
         QCOMPARE(picks.size(), 1);
     }
 
+    void fixedListDropDownPicksAndIsReplaced()
+    {
+        BoundGrid b(u"w明細"_s);
+        DbDropDown dd(b.window.get());
+        dd.setArray({u"sname"_s}, {{Value(u"内税"_s)}, {Value(u"外税"_s)}, {Value(u"非課税"_s)}});
+        dd.setListField(u"sname"_s);
+        b.grid->setColumnDropDown(3, &dd);
+        QList<int> picks;
+        b.grid->afterDropDownPick = [&](int col) { picks << col; };
+        b.grid->setCol(3);
+        QTest::keyClick(b.grid, Qt::Key_F4);
+        QVERIFY(dd.isVisible());
+        QCOMPARE(dd.view()->model()->rowCount(), 3);
+        QCOMPARE(dd.view()->model()->index(2, 0).data().toString(), u"非課税"_s);
+        QTest::keyClick(dd.view(), Qt::Key_Down);
+        QTest::keyClick(dd.view(), Qt::Key_Return);
+        QCOMPARE(b.grid->value(3), Value(u"外税"_s));
+        QCOMPARE(picks, QList<int>{3});
+        QCOMPARE(dd.value(u"sname"_s), Value(u"外税"_s));
+        // Opened again, the list stands on the cell's value; a list set anew is shown whole.
+        QTest::keyClick(b.grid, Qt::Key_F4);
+        QCOMPARE(dd.view()->currentIndex().row(), 1);
+        QTest::keyClick(dd.view(), Qt::Key_Escape);
+        dd.setArray({u"sname"_s}, {{Value(u"様"_s)}});
+        QCOMPARE(dd.view()->model()->rowCount(), 1);
+        // The cell still takes a typed text the list lacks.
+        b.type(u"x"_s);
+        b.key(Qt::Key_Return);
+        QCOMPARE(b.grid->value(3), Value(u"x"_s));
+        QCOMPARE(picks.size(), 1);
+    }
+
     void screenRowBookmarksAndEnd()
     {
         BoundGrid b(u"w明細"_s);
@@ -565,6 +597,43 @@ private Q_SLOTS:
         b.other->setFocus();
         Database db = Database::open(b.dir.workFile());
         QCOMPARE(db.scalar(u"select チェック from w履歴リスト where 伝票番号 = 6"_s), Value(true));
+    }
+
+    void frozenCellIsEditedInTheLeftPane()
+    {
+        BoundGrid b(u"w明細"_s);
+        b.grid->splitLeftPane(2);
+        QList<int> events;
+        b.grid->beforeColUpdate = [&](int col, const Value &, bool &) { events << col; };
+        b.grid->afterColUpdate = [&](int col) { events << -col; };
+        b.grid->setCol(1);
+        b.type(u"ab"_s);
+        QWidget *editor = b.grid->inputWidget();
+        QVERIFY(qobject_cast<QLineEdit *>(editor));
+        QVERIFY(b.grid->leftPane()->isAncestorOf(editor));
+        QCOMPARE(qobject_cast<QLineEdit *>(editor)->text(), u"ab"_s);
+        b.key(Qt::Key_Return);
+        QCOMPARE(b.grid->value(1), Value(u"ab"_s));
+        QCOMPARE(events, (QList<int>{1, -1}));
+        QCOMPARE(b.grid->Col(), 2);
+        QCOMPARE(b.grid->inputWidget(), static_cast<QWidget *>(b.grid));
+        // Escape drops a typed text; leaving the grid takes one and writes the row.
+        b.grid->setCol(1);
+        b.type(u"x"_s);
+        b.key(Qt::Key_Escape);
+        QCOMPARE(b.grid->value(1), Value(u"ab"_s));
+        b.type(u"cd"_s);
+        b.other->setFocus();
+        QCOMPARE(b.stored(u"品名"_s, 1), Value(u"cd"_s));
+        // Typing over a filled cell replaces its text, in either pane.
+        b.grid->setFocus();
+        b.grid->setCol(3);
+        b.type(u"ab"_s);
+        b.key(Qt::Key_Return);
+        b.grid->setCol(3);
+        b.type(u"cd"_s);
+        b.key(Qt::Key_Return);
+        QCOMPARE(b.grid->value(3), Value(u"cd"_s));
     }
 
     void clickOnAnotherRowCommitsAndWrites()
