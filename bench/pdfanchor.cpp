@@ -1,10 +1,15 @@
-// The anchor a whole-process print is held against: a bare Qt program that writes the texts of the
-// 100-row A4 quotation (the benchmarks' synthetic layout: header on each of four pages, 30 rows a page,
-// footer) with QPdfWriter in IPA P明朝, and exits. Usage: pdfanchor OUT.pdf
+// The anchor a whole-process print is held against: a bare Qt program that writes a quotation's texts with
+// QPdfWriter and exits.
+//   pdfanchor OUT.pdf: the texts of the 100-row A4 quotation of the engine's benchmark (its synthetic
+//   layout: header on each of four pages, 30 rows a page, footer), all in IPA P明朝.
+//   pdfanchor OUT.pdf ITEMS: the pages listed in ITEMS, as bench_print writes them from the A4 plain
+//   layout's pages: every line of text in its font, size and place, and the lines and boxes.
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +38,50 @@ qint64 amount(int line)
     return qint64(line) * (100 + line);
 }
 
+// One item a line, its fields separated by tabs, lengths in twips: "P" starts a page after the first;
+// "T family points bold align left top width height text" (align 0 left, 1 centre, 2 right); "L x1 y1 x2
+// y2 width"; "B left top width height radius width".
+bool drawItems(QPdfWriter &writer, QPainter &p, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    bool first = true;
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f[0] == "P") {
+            if (!first)
+                writer.newPage();
+            first = false;
+        } else if (f[0] == "T" && f.size() >= 10) {
+            QFont font(QString::fromUtf8(f[1]));
+            font.setPixelSize(int(f[2].toDouble() * 20 + 0.5));
+            font.setBold(f[3] == "1");
+            p.setFont(font);
+            p.setPen(Qt::black);
+            const int align = f[4].toInt();
+            const Qt::Alignment h = align == 1   ? Qt::AlignHCenter
+                                    : align == 2 ? Qt::AlignRight
+                                                 : Qt::AlignLeft;
+            p.drawText(QRectF(f[5].toDouble(), f[6].toDouble(), f[7].toDouble(), f[8].toDouble()),
+                       int(h | Qt::AlignTop), QString::fromUtf8(f[9]));
+        } else if (f[0] == "L" && f.size() >= 6) {
+            p.setPen(QPen(Qt::black, f[5].toDouble()));
+            p.drawLine(QPointF(f[1].toDouble(), f[2].toDouble()), QPointF(f[3].toDouble(), f[4].toDouble()));
+        } else if (f[0] == "B" && f.size() >= 7) {
+            p.setPen(QPen(Qt::black, f[6].toDouble()));
+            const QRectF r(f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble());
+            const double radius = f[5].toDouble();
+            if (radius > 0)
+                p.drawRoundedRect(r, radius, radius);
+            else
+                p.drawRect(r);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -44,6 +93,8 @@ int main(int argc, char **argv)
     writer.setResolution(1440);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter p(&writer);
+    if (argc >= 3)
+        return drawItems(writer, p, QString::fromLocal8Bit(argv[2])) && p.end() ? 0 : 1;
     for (int page = 1; page <= 4; ++page) {
         if (page > 1)
             writer.newPage();

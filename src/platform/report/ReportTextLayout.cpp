@@ -48,7 +48,11 @@ ReportTextLayout::Result measure(const QString &text, const ReportFont &font, QS
                     shown.chop(1);
             if (line.naturalTextWidth() > box.width() + Tolerance)
                 result.clipped = true;
-            result.lines.append({shown, QRectF(0, y, box.width(), lineHeight)});
+            const int start = line.textStart();
+            const int length = int(shown.size());
+            result.lines.append({shown, QRectF(0, y, box.width(), lineHeight),
+                                 length > 0 ? line.glyphRuns(start, length) : QList<QGlyphRun>(),
+                                 line.cursorToX(start + length) - line.cursorToX(start)});
             y += lineHeight;
         }
         layout.endLayout();

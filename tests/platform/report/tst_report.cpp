@@ -6,6 +6,7 @@
 #include "platform/report/ReportPreview.h"
 #include "support/DialogScript.h"
 #include "support/ModalWatcher.h"
+#include "support/Poppler.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -36,19 +36,6 @@ Q_DECLARE_METATYPE(ReportError::Kind)
 namespace {
 
 constexpr double A4Height = 297 / 25.4 * 1440; // twips
-
-// Runs a poppler tool on a file and returns what it printed.
-QString poppler(const QString &tool, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(tool, arguments);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning().noquote() << tool << "failed:" << p.errorString()
-                             << QString::fromUtf8(p.readAllStandardError());
-        return QString();
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 struct PdfInfo {
     int pages = 0;

@@ -1,0 +1,142 @@
+#pragma once
+#include "platform/report/Report.h"
+#include "platform/types/Currency.h"
+#include "platform/types/Value.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class ModKestM;
+class ReportField;
+class ReportLabel;
+class ReportTextControl;
+
+// The frame of the quotation layouts on plain paper: the report's own counters, its five handlers and the
+// steps they share. The report reads the print state, the layout-settings cache at slot PrnFormNo, the
+// settings values and the work file's lines, and writes nothing but its own controls and counters.
+//
+// A layout derives from it and, in its constructor, declares its controls, names the fields the shared
+// steps work on (rowFields, footerFields) and sets what differs (the product-name sizes, the footer's
+// pattern). It gives its paper, margins, band heights and colours in startLayout() and its page header in
+// formatHeader(), built from the steps below; where a layout's row or footer step differs from the
+// frame's, it overrides that handler and calls the shared steps it keeps.
+class QuotationReport : public Report {
+public:
+    static inline const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+    static inline const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
+
+    QuotationReport(const ModKestM &state, int pageLines);
+
+    // The report's own values. Report start resets them (once for each pass of a run).
+    int LineCnt = 0;            // rows laid out on the current page
+    int PageLines = 30;         // rows a page takes
+    std::int16_t TotalPage = 0; // pages the filled lines take, rounded up; 0 without a filled line
+    int PageNo = 0;             // the page being made, counted from 1 by the page header step
+    Currency Page小計;          // the line amounts printed on the current page, subtotal rows not counted
+
+    // Every detail field whose name begins with "txt" gets the value 0 and the empty text.
+    void Clear明細行();
+
+protected:
+    // The detail fields of the row steps. The layout's constructor sets them.
+    struct RowFields {
+        ReportField *name = nullptr;
+        ReportField *quantity = nullptr;
+        ReportField *unit = nullptr;
+        ReportField *price = nullptr;
+        ReportField *amount = nullptr;
+        ReportField *subtotalFlag = nullptr; // hidden, bound to 小計
+    };
+    RowFields rowFields;
+    // The footer fields of the page footer step; a null one is not filled.
+    struct FooterFields {
+        ReportField *memo = nullptr;
+        ReportField *subtotal = nullptr;
+        ReportField *totalPage = nullptr;
+    };
+    FooterFields footerFields;
+    // A product name longer than nameLimit CP932 bytes is cut to nameCut bytes and printed at
+    // nameSmallSize points; a shorter one at nameSize.
+    int nameLimit = 36;
+    int nameCut = 50;
+    double nameSize = 12;
+    double nameSmallSize = 10;
+    // How the footer shows the page's sum.
+    QString subtotalPattern = QStringLiteral("###,###,###,###");
+
+    // The layout's part of report start: paper, orientation, margins (the offsets are in twips, 0 without
+    // a layout row), band heights and the ruling's colour. The frame sets the row source, w明細 of the
+    // work file, and the counters.
+    virtual void startLayout(int topOffset, int leftOffset) = 0;
+    // The layout's page header. The frame then counts the page and starts its sum.
+    virtual void formatHeader() = 0;
+    // The row source of the detail band.
+    virtual QString rowSource() const { return QStringLiteral("select * from w明細"); }
+
+    void reportStart() override;
+    void pageHeaderFormat() override;
+    // Decimals by Cfg小数, the product name's size and cut, paging, and the end of the rows.
+    RowAction detailFormat() override;
+    // A subtotal row bold with no quantity, unit or price; the page's sum; the row counted.
+    void detailBeforePrint() override;
+    // The memo, the page's sum and the page total.
+    void pageFooterFormat() override;
+
+    // The steps, for layouts that build their handlers from them.
+    const ModKestM &state;
+
+    // A layout row was loaded (PrnFormNo above -1).
+    bool hasLayoutRow() const;
+    // The layout row's value at the index; none without a layout row, or when the slot holds nothing there
+    // (a row that could not be read): then the step it feeds is not done.
+    std::optional<Value> formValue(int index) const;
+    // ConvTwip of the layout row's TM or LM; 0 without a layout row.
+    int topOffset() const;
+    int leftOffset() const;
+    // The pages lines take at PageLines rows a page, rounded up; 0 for no line.
+    static std::int16_t pagesFor(int lines, int pageLines);
+
+    // A text control's text from a print-state or settings value; a Null leaves what it shows.
+    static void setText(ReportTextControl *control, const Value &value);
+    // The text control of that name, if the layout has one.
+    ReportTextControl *textControl(const QString &name) const;
+    // The page header's texts: number, date, company name and information (the saved settings), customer
+    // name and information, the four conditions and the subject, each into the field of its name where
+    // the layout has it.
+    void fillHeaderTexts();
+    // txt印鑑1 to txt印鑑4 from the layout row's seal captions; without a row they keep their text.
+    void fillSealCaptions();
+    // The quoted amount as printed: "¥" and the amount in "#,###" ("¥" alone for 0); none for an empty
+    // amount box.
+    std::optional<QString> quotedAmount() const;
+    // An amount of the print state in the pattern; none for Null.
+    static std::optional<QString> amountText(const Value &amount, const QString &pattern);
+    // The note that the tax is not included shows: tax calculation off, a tax amount, category "外税".
+    bool taxNoteShown() const;
+    // With a layout row: the title's caption (タイトル1, "見積書" when empty) and its left by タイトル位置.
+    void placeTitle(ReportLabel *title, int left, int centre, int right);
+    // The four sizes of customer information, customer name, company name and company information.
+    struct HeaderSizes {
+        double customerInfo;
+        double customerName;
+        double companyName;
+        double companyInfo;
+    };
+    // With a layout row, the sizes and (where named) fonts of the layout row; without one, the given sizes.
+    void applyHeaderFonts(const HeaderSizes &withoutLayoutRow);
+    // The colour of the ruling and headings: 白紙罫線色 with a layout row, 0 (black) without; none when
+    // the layout row holds nothing there.
+    std::optional<qint64> ruleColor() const;
+    // Every line and box of the three bands in that colour.
+    void colorRuling(qint64 color);
+
+    // Row format, step by step.
+    void formatDecimals();
+    void fitProductName();
+    // Keep while the page has room; the next page while pages remain; else the end of the run.
+    RowAction pageRule();
+
+    // The page total as the footer prints it: never below 1, as a run always prints a page.
+    int shownPageTotal() const;
+};
