@@ -306,9 +306,10 @@ void FmYubinKest::clear()
 
 void FmYubinKest::choose()
 {
-    // The code as typed or taken from the grid, and the current row's names with the house number;
-    // a missing row or cell adds nothing.
-    module.Ret郵便番号 = TXT郵便番号->text();
+    // The code as typed or taken from the grid, in the dictionary's form so that the caller's "〒" and
+    // hyphen are not doubled; the current row's names with the house number; a missing row or cell adds
+    // nothing.
+    module.Ret郵便番号 = searchableCode(TXT郵便番号->text());
     module.Ret住所 = Grid->text(4) + Grid->text(5) + Grid->text(6) + TXT番地->text();
     accept();
 }

@@ -98,6 +98,9 @@ private:
 
     // The column of 郵便番号 behind a grid column: 番号, the three readings, the three names.
     static QString columnName(int column);
+    // The typed code as the dictionary writes it: full-width digits as digits, without blanks, a leading 〒
+    // or hyphens. Any other character stays.
+    static QString searchableCode(const QString &typed);
     // More rows than the grid takes.
     struct TooManyRows {};
     // The rows of 郵便番号 that match `where`, in `order`, the grid's columns in its order; throws

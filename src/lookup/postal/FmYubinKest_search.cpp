@@ -26,9 +26,11 @@ const QString Columns = ColumnNames.join(u", "_s);
 // Rows fetched by id per statement.
 constexpr qsizetype IdsPerQuery = 500;
 
+} // namespace
+
 // The typed code as the dictionary writes it: full-width digits as digits, without blanks, a leading 〒
 // or hyphens. Any other character stays, and finds nothing.
-QString searchableCode(const QString &typed)
+QString FmYubinKest::searchableCode(const QString &typed)
 {
     static const QString hyphens = u"-－‐−ー"_s;
     QString code;
@@ -46,8 +48,6 @@ QString searchableCode(const QString &typed)
     }
     return code;
 }
-
-} // namespace
 
 QString FmYubinKest::columnName(int column)
 {
