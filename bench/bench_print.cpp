@@ -1,10 +1,13 @@
-// Printing a stored 100-line quotation on the A4 plain layout.
+// Printing a stored 100-line quotation on each plain-paper layout (A4 plain, A4 types B and C, A5, B5; the
+// benchmark's argument, its layout key the label).
 //   In process: the page model of a fresh report object, and the page model with its PDF.
 //   Whole process: printquote (start, open the data folder, the quotation into w明細 and the print state,
-//   its PDF, exit) against pdfanchor, a bare QPdfWriter process writing the same texts in the same fonts,
-//   and against LibreOffice converting a 100-row sheet to PDF; run back to back, their order rotating,
-//   medians reported. Goals: at most 1.5 × the anchor; at least 30 × faster than LibreOffice.
+//   its PDF, exit) against pdfanchor, a bare QPdfWriter process writing the same texts, bars and lines in
+//   the same fonts and colours, and against LibreOffice converting a 100-row sheet to PDF; run back to
+//   back, their order rotating, medians reported. Goals: at most 1.5 × the anchor; at least 30 × faster
+//   than LibreOffice.
 //   The click: 印刷 then ﾌﾟﾚﾋﾞｭｰ on the quotation tab until the preview has painted its first page.
+#include "PrintLayouts.h"
 #include "app/KestM.h"
 #include "app/Main.h"
 #include "platform/controls/CommandButton.h"
@@ -13,7 +16,6 @@
 #include "platform/report/ReportPreview.h"
 #include "printing/PrintData.h"
 #include "printing/PrintPanel.h"
-#include "printing/reports/Rpt見積書A401.h"
 #include "quotation/QuotationTab.h"
 #include "quotation/model/LineTable.h"
 #include "quotation/model/QuotationStore.h"
@@ -42,6 +44,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Number = 1;
+
+// The layouts by the benchmarks' argument, with the pages the quotation takes on each.
+const struct {
+    const char16_t *key;
+    qsizetype pages;
+} Layouts[] = {{u"MA4", 4}, {u"MA4B", 4}, {u"MA4C", 7}, {u"MA5", 10}, {u"MB5", 10}};
+
+QString keyOf(const benchmark::State &st)
+{
+    return QString::fromUtf16(Layouts[st.range(0)].key);
+}
 
 // A data folder holding the settings and one stored quotation of 100 lines, every tenth a subtotal.
 struct Folder {
@@ -113,7 +126,7 @@ Folder &folder()
 // The program's state on the folder with the quotation in w明細 and the print state, as printquote has it.
 struct PrintReady {
     ModKestM state;
-    PrintReady()
+    explicit PrintReady(const QString &key)
     {
         state.SetPaths(folder().dir.path());
         state.OpenDatabases();
@@ -123,31 +136,31 @@ struct PrintReady {
         q.日付表示 = u"令和07年04月01日"_s;
         PrintData::copyHeader(state, q, state.Cfg自社情報, true);
         state.PrnLineNum = std::int16_t(PrintData::filledLineCount(q.lines));
-        state.PrnFormNo = Value(state.Read印刷フォーム(u"MA4"_s));
+        state.PrnFormNo = Value(state.Read印刷フォーム(key));
     }
 };
 
 void BM_PageModel(benchmark::State &st)
 {
-    PrintReady ready;
+    const QString key = keyOf(st);
+    st.SetLabel(key.toStdString());
+    PrintReady ready(key);
     qsizetype pages = 0;
-    for (auto _ : st) {
-        Rpt見積書A401 report(ready.state);
-        pages = report.run().pages.size();
-    }
-    if (pages != 4)
-        st.SkipWithError("not four pages");
+    for (auto _ : st)
+        pages = createLayout(key, ready.state)->run().pages.size();
+    if (pages != Layouts[st.range(0)].pages)
+        st.SkipWithError("not the pages the layout takes");
 }
 
 void BM_PageModelAndPdf(benchmark::State &st)
 {
-    PrintReady ready;
+    const QString key = keyOf(st);
+    st.SetLabel(key.toStdString());
+    PrintReady ready(key);
     QTemporaryDir out;
     const QString path = out.filePath(u"quote.pdf"_s);
-    for (auto _ : st) {
-        Rpt見積書A401 report(ready.state);
-        ReportOutput::writePdf(report.run(), path);
-    }
+    for (auto _ : st)
+        ReportOutput::writePdf(createLayout(key, ready.state)->run(), path);
     if (QFileInfo(path).size() == 0)
         st.SkipWithError("no PDF written");
 }
@@ -222,25 +235,37 @@ double medianRatio(const Timed &a, const Timed &b)
     return median(ratios);
 }
 
-Timed printProcess(const QString &pdf)
+Timed printProcess(const QString &pdf, const QString &key)
 {
-    const QStringList arguments{folder().dir.path(), QString::number(Number), pdf};
+    const QStringList arguments{folder().dir.path(), QString::number(Number), pdf, key};
     return {"print_ms", [arguments] { return timed(beside(u"printquote"_s), arguments); }, {}};
 }
 
-// The A4 plain layout's pages as pdfanchor draws them: each line of text with its font's installed family,
-// size, weight, alignment and box; each line and box.
-void writeAnchorItems(const QString &path)
+// A layout's pages as pdfanchor draws them: the paper; each bar; each line of text with its font's installed
+// family, size, weight, colour, alignment and box; each line and box in its colour.
+void writeAnchorItems(const QString &path, const QString &key)
 {
-    PrintReady ready;
-    Rpt見積書A401 report(ready.state);
-    const ReportDocument document = report.run();
-    QByteArray items;
+    PrintReady ready(key);
+    const ReportDocument document = createLayout(key, ready.state)->run();
     auto n = [](double v) { return QByteArray::number(v, 'f', 2); };
+    QByteArray items = "S\t" + n(document.paper.sizePoints().width()) + '\t' +
+                       n(document.paper.sizePoints().height()) + '\n';
+    QColor drawn = Qt::black;
+    auto ink = [&](const QColor &color) {
+        if (color != drawn)
+            items += "C\t" + color.name().toLatin1() + '\n';
+        drawn = color;
+    };
     for (const ReportPage &page : document.pages) {
         items += "P\n";
         for (const PageItem &item : page.items) {
             if (const auto *t = std::get_if<PageText>(&item)) {
+                if (t->backColor) {
+                    ink(*t->backColor);
+                    items += "R\t" + n(t->rect.left()) + '\t' + n(t->rect.top()) + '\t' + n(t->rect.width()) +
+                             '\t' + n(t->rect.height()) + '\n';
+                }
+                ink(t->foreColor);
                 const QString family = QFont::substitutes(t->font.family).value(0, t->font.family);
                 for (const TextLine &line : t->lines)
                     items += "T\t" + family.toUtf8() + '\t' + n(t->font.size) + '\t' +
@@ -248,9 +273,11 @@ void writeAnchorItems(const QString &path)
                              n(line.rect.left()) + '\t' + n(line.rect.top()) + '\t' + n(line.rect.width()) +
                              '\t' + n(line.rect.height()) + '\t' + line.text.toUtf8() + '\n';
             } else if (const auto *l = std::get_if<PageLine>(&item)) {
+                ink(l->stroke.color);
                 items += "L\t" + n(l->from.x()) + '\t' + n(l->from.y()) + '\t' + n(l->to.x()) + '\t' +
                          n(l->to.y()) + '\t' + n(l->stroke.width) + '\n';
             } else if (const auto *b = std::get_if<PageBox>(&item)) {
+                ink(b->stroke.color);
                 items += "B\t" + n(b->rect.left()) + '\t' + n(b->rect.top()) + '\t' + n(b->rect.width()) +
                          '\t' + n(b->rect.height()) + '\t' + n(b->cornerRadius) + '\t' + n(b->stroke.width) +
                          '\n';
@@ -262,26 +289,30 @@ void writeAnchorItems(const QString &path)
     file.write(items);
 }
 
-// Against a bare QPdfWriter process writing the same texts in the same fonts (IPA P明朝, and IPA Pゴシック
-// for the title) at the same places, with the same lines and boxes. Goal: print_per_anchor at most 1.5.
+// Against a bare QPdfWriter process writing the same texts in the same fonts (IPA P明朝, and the IPA gothics
+// for the title and the footers) and colours at the same places, with the same bars, lines and boxes.
+// Goal: print_per_anchor at most 1.5.
 void BM_WholeProcessVsAnchor(benchmark::State &st)
 {
+    const QString key = keyOf(st);
+    st.SetLabel(key.toStdString());
     QTemporaryDir out;
     const QString items = out.filePath(u"items.txt"_s);
-    writeAnchorItems(items);
+    writeAnchorItems(items, key);
     const QStringList anchor{out.filePath(u"anchor.pdf"_s), items};
-    std::vector<Timed> processes{printProcess(out.filePath(u"print.pdf"_s)),
+    std::vector<Timed> processes{printProcess(out.filePath(u"print.pdf"_s), key),
                                  {"anchor_ms", [&] { return timed(beside(u"pdfanchor"_s), anchor); }, {}}};
     if (rounds(st, processes))
         st.counters["print_per_anchor"] = medianRatio(processes[0], processes[1]);
 }
 
-// Against the report engine benchmark's anchor: its synthetic layout's fewer texts, one font, no lines.
+// A4 plain against the report engine benchmark's anchor: its synthetic layout's fewer texts, one font, no
+// lines.
 void BM_WholeProcessVsSyntheticAnchor(benchmark::State &st)
 {
     QTemporaryDir out;
     const QStringList anchor{out.filePath(u"anchor.pdf"_s)};
-    std::vector<Timed> processes{printProcess(out.filePath(u"print.pdf"_s)),
+    std::vector<Timed> processes{printProcess(out.filePath(u"print.pdf"_s), u"MA4"_s),
                                  {"anchor_ms", [&] { return timed(beside(u"pdfanchor"_s), anchor); }, {}}};
     if (rounds(st, processes))
         st.counters["print_per_anchor"] = medianRatio(processes[0], processes[1]);
@@ -291,6 +322,8 @@ void BM_WholeProcessVsSyntheticAnchor(benchmark::State &st)
 // in the same run. Goal: libreoffice_per_print at least 30.
 void BM_WholeProcessVsLibreOffice(benchmark::State &st)
 {
+    const QString key = keyOf(st);
+    st.SetLabel(key.toStdString());
     const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
     if (soffice.isEmpty()) {
         st.SkipWithError("soffice not installed (libreoffice-calc-nogui)");
@@ -317,9 +350,9 @@ void BM_WholeProcessVsLibreOffice(benchmark::State &st)
                              work.filePath(u"out"_s),
                              sheet};
     const QString items = work.filePath(u"items.txt"_s);
-    writeAnchorItems(items);
+    writeAnchorItems(items, key);
     const QStringList anchor{work.filePath(u"anchor.pdf"_s), items};
-    std::vector<Timed> processes{printProcess(work.filePath(u"print.pdf"_s)),
+    std::vector<Timed> processes{printProcess(work.filePath(u"print.pdf"_s), key),
                                  {"anchor_ms", [&] { return timed(beside(u"pdfanchor"_s), anchor); }, {}},
                                  {"libreoffice_ms", [&] { return timed(soffice, office); }, {}}};
     if (rounds(st, processes)) {
@@ -381,18 +414,28 @@ void BM_PreviewClick(benchmark::State &st)
 } // namespace
 
 BENCHMARK(BM_PageModel)
+    ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_PageModelAndPdf)
+    ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10)
     ->ReportAggregatesOnly();
-BENCHMARK(BM_WholeProcessVsAnchor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_WholeProcessVsAnchor)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(30);
 BENCHMARK(BM_WholeProcessVsSyntheticAnchor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-BENCHMARK(BM_WholeProcessVsLibreOffice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK(BM_WholeProcessVsLibreOffice)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(6);
 BENCHMARK(BM_PreviewClick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 int main(int argc, char **argv)
