@@ -343,6 +343,7 @@ private Q_SLOTS:
                     for (const QString &note : notesOf(paper))
                         QVERIFY2(page.text(note)->foreColor == fill, qPrintable(note));
                 checkRuling(page, fill);
+                QCOMPARE(page.lines(u"Line1"_s).value(0)->stroke.style, LineStyle::Dash);
                 QCOMPARE(page.text(u"Label19"_s)->foreColor, PageLabelGreen);
                 QCOMPARE(page.text(u"Label20"_s)->foreColor, PageLabelGreen);
                 QCOMPARE(page.text(u"Field1"_s)->foreColor, Black);
@@ -656,6 +657,7 @@ private Q_SLOTS:
         QCOMPARE(page.texts(u"txt数量"_s).size(), 9); // ten rows of lines on page 1, one a subtotal
         QCOMPARE(textOf(page, u"txtメモ"_s), u"納期はご相談ください。"_s);
         checkRuling(page, Black);
+        QCOMPARE(page.lines(u"Line1"_s).value(0)->stroke.style, LineStyle::Dash);
         for (const QString &label : {u"lblタイトル"_s, u"Lbl商品名"_s, u"Lbl数量"_s})
             QCOMPARE(page.text(label)->foreColor, Black);
         QCOMPARE(footerOf(doc.pages[1], Paper::B5), u"Page :2/2"_s);
