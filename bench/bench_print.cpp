@@ -1,11 +1,12 @@
-// Printing a stored 100-line quotation on each plain-paper layout (A4 plain, A4 types B and C, A5, B5; the
-// benchmark's argument, its layout key the label).
-//   In process: the page model of a fresh report object, and the page model with its PDF.
+// Printing a stored 100-line quotation on each layout: A4 plain, A4 types B and C, A5, B5 and the
+// pre-printed form K-352 (the benchmarks' argument 0 to 5, the layout key their label).
+//   In process: the page model of a fresh report object, and the page model with its PDF, on the plain
+//   papers; for K-352 the rebuilding of its print rows (goal: under 5 ms) and its pages with their PDF.
 //   Whole process: printquote (start, open the data folder, the quotation into w明細 and the print state,
 //   its PDF, exit) against pdfanchor, a bare QPdfWriter process writing the same texts, bars and lines in
-//   the same fonts and colours, and against LibreOffice converting a 100-row sheet to PDF; run back to
-//   back, their order rotating, medians reported. Goals: at most 1.5 × the anchor; at least 30 × faster
-//   than LibreOffice.
+//   the same fonts and colours on the same paper, and against LibreOffice converting a 100-row sheet to
+//   PDF; run back to back, their order rotating, medians reported. Goals: at most 1.5 × the anchor; at
+//   least 30 × faster than LibreOffice.
 //   The click: 印刷 then ﾌﾟﾚﾋﾞｭｰ on the quotation tab until the preview has painted its first page.
 #include "PrintLayouts.h"
 #include "app/KestM.h"
@@ -16,6 +17,7 @@
 #include "platform/report/ReportPreview.h"
 #include "printing/PrintData.h"
 #include "printing/PrintPanel.h"
+#include "printing/PrintRowStore.h"
 #include "quotation/QuotationTab.h"
 #include "quotation/model/LineTable.h"
 #include "quotation/model/QuotationStore.h"
@@ -37,6 +39,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -49,11 +52,13 @@ constexpr int Number = 1;
 const struct {
     const char16_t *key;
     qsizetype pages;
-} Layouts[] = {{u"MA4", 4}, {u"MA4B", 4}, {u"MA4C", 7}, {u"MA5", 10}, {u"MB5", 10}};
+} Layouts[] = {{u"MA4", 4}, {u"MA4B", 4}, {u"MA4C", 7}, {u"MA5", 10}, {u"MB5", 10}, {u"K352", 3}};
 
-QString keyOf(const benchmark::State &st)
+QString keyOf(benchmark::State &st)
 {
-    return QString::fromUtf16(Layouts[st.range(0)].key);
+    const QString key = QString::fromUtf16(Layouts[st.range(0)].key);
+    st.SetLabel(key.toStdString());
+    return key;
 }
 
 // A data folder holding the settings and one stored quotation of 100 lines, every tenth a subtotal.
@@ -123,10 +128,12 @@ Folder &folder()
     return f;
 }
 
-// The program's state on the folder with the quotation in w明細 and the print state, as printquote has it.
+// The program's state on the folder with the quotation in w明細 and the print state, as printquote has it;
+// for K352 with its print rows.
 struct PrintReady {
     ModKestM state;
-    explicit PrintReady(const QString &key)
+    QString layoutKey;
+    explicit PrintReady(const QString &key = u"MA4"_s) : layoutKey(key)
     {
         state.SetPaths(folder().dir.path());
         state.OpenDatabases();
@@ -136,33 +143,45 @@ struct PrintReady {
         q.日付表示 = u"令和07年04月01日"_s;
         PrintData::copyHeader(state, q, state.Cfg自社情報, true);
         state.PrnLineNum = std::int16_t(PrintData::filledLineCount(q.lines));
-        state.PrnFormNo = Value(state.Read印刷フォーム(key));
+        if (layoutKey == u"K352")
+            PrintRowStore(state.WorkDB).rebuild(state, state);
+        state.PrnFormNo = Value(state.Read印刷フォーム(layoutKey));
     }
+    // A fresh report object of the layout.
+    std::unique_ptr<Report> report() const { return createLayout(layoutKey, state); }
 };
 
 void BM_PageModel(benchmark::State &st)
 {
-    const QString key = keyOf(st);
-    st.SetLabel(key.toStdString());
-    PrintReady ready(key);
+    PrintReady ready(keyOf(st));
     qsizetype pages = 0;
     for (auto _ : st)
-        pages = createLayout(key, ready.state)->run().pages.size();
+        pages = ready.report()->run().pages.size();
     if (pages != Layouts[st.range(0)].pages)
         st.SkipWithError("not the pages the layout takes");
 }
 
 void BM_PageModelAndPdf(benchmark::State &st)
 {
-    const QString key = keyOf(st);
-    st.SetLabel(key.toStdString());
-    PrintReady ready(key);
+    PrintReady ready(keyOf(st));
     QTemporaryDir out;
     const QString path = out.filePath(u"quote.pdf"_s);
     for (auto _ : st)
-        ReportOutput::writePdf(createLayout(key, ready.state)->run(), path);
+        ReportOutput::writePdf(ready.report()->run(), path);
     if (QFileInfo(path).size() == 0)
         st.SkipWithError("no PDF written");
+}
+
+// K-352's print rows rebuilt from the 100 lines of w明細: read, split and written in one transaction.
+// Goal: under 5 ms.
+void BM_K352PrintRows(benchmark::State &st)
+{
+    PrintReady ready;
+    PrintRowStore store(ready.state.WorkDB);
+    for (auto _ : st)
+        store.rebuild(ready.state, ready.state);
+    if (store.read().size() != 102)
+        st.SkipWithError("not 102 print rows");
 }
 
 QString beside(const QString &program)
@@ -235,18 +254,18 @@ double medianRatio(const Timed &a, const Timed &b)
     return median(ratios);
 }
 
-Timed printProcess(const QString &pdf, const QString &key)
+Timed printProcess(const QString &pdf, const QString &layoutKey = u"MA4"_s)
 {
-    const QStringList arguments{folder().dir.path(), QString::number(Number), pdf, key};
+    const QStringList arguments{folder().dir.path(), QString::number(Number), pdf, layoutKey};
     return {"print_ms", [arguments] { return timed(beside(u"printquote"_s), arguments); }, {}};
 }
 
-// A layout's pages as pdfanchor draws them: the paper; each bar; each line of text with its font's installed
-// family, size, weight, colour, alignment and box; each line and box in its colour.
-void writeAnchorItems(const QString &path, const QString &key)
+// The layout's pages as pdfanchor draws them: the paper; each bar; each line of text with its font's
+// installed family, size, weight, colour, alignment and box; each line and box in its colour.
+void writeAnchorItems(const QString &path, const QString &layoutKey)
 {
-    PrintReady ready(key);
-    const ReportDocument document = createLayout(key, ready.state)->run();
+    PrintReady ready(layoutKey);
+    const ReportDocument document = ready.report()->run();
     auto n = [](double v) { return QByteArray::number(v, 'f', 2); };
     QByteArray items = "S\t" + n(document.paper.sizePoints().width()) + '\t' +
                        n(document.paper.sizePoints().height()) + '\n';
@@ -290,12 +309,11 @@ void writeAnchorItems(const QString &path, const QString &key)
 }
 
 // Against a bare QPdfWriter process writing the same texts in the same fonts (IPA P明朝, and the IPA gothics
-// for the title and the footers) and colours at the same places, with the same bars, lines and boxes.
-// Goal: print_per_anchor at most 1.5.
+// for the titles and footers) and colours at the same places, with the same bars, lines and boxes, on the
+// same paper. Goal: print_per_anchor at most 1.5.
 void BM_WholeProcessVsAnchor(benchmark::State &st)
 {
     const QString key = keyOf(st);
-    st.SetLabel(key.toStdString());
     QTemporaryDir out;
     const QString items = out.filePath(u"items.txt"_s);
     writeAnchorItems(items, key);
@@ -312,7 +330,7 @@ void BM_WholeProcessVsSyntheticAnchor(benchmark::State &st)
 {
     QTemporaryDir out;
     const QStringList anchor{out.filePath(u"anchor.pdf"_s)};
-    std::vector<Timed> processes{printProcess(out.filePath(u"print.pdf"_s), u"MA4"_s),
+    std::vector<Timed> processes{printProcess(out.filePath(u"print.pdf"_s)),
                                  {"anchor_ms", [&] { return timed(beside(u"pdfanchor"_s), anchor); }, {}}};
     if (rounds(st, processes))
         st.counters["print_per_anchor"] = medianRatio(processes[0], processes[1]);
@@ -322,8 +340,7 @@ void BM_WholeProcessVsSyntheticAnchor(benchmark::State &st)
 // in the same run. Goal: libreoffice_per_print at least 30.
 void BM_WholeProcessVsLibreOffice(benchmark::State &st)
 {
-    const QString key = keyOf(st);
-    st.SetLabel(key.toStdString());
+    const QString layoutKey = keyOf(st);
     const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
     if (soffice.isEmpty()) {
         st.SkipWithError("soffice not installed (libreoffice-calc-nogui)");
@@ -350,9 +367,9 @@ void BM_WholeProcessVsLibreOffice(benchmark::State &st)
                              work.filePath(u"out"_s),
                              sheet};
     const QString items = work.filePath(u"items.txt"_s);
-    writeAnchorItems(items, key);
+    writeAnchorItems(items, layoutKey);
     const QStringList anchor{work.filePath(u"anchor.pdf"_s), items};
-    std::vector<Timed> processes{printProcess(work.filePath(u"print.pdf"_s), key),
+    std::vector<Timed> processes{printProcess(work.filePath(u"print.pdf"_s), layoutKey),
                                  {"anchor_ms", [&] { return timed(beside(u"pdfanchor"_s), anchor); }, {}},
                                  {"libreoffice_ms", [&] { return timed(soffice, office); }, {}}};
     if (rounds(st, processes)) {
@@ -414,25 +431,30 @@ void BM_PreviewClick(benchmark::State &st)
 } // namespace
 
 BENCHMARK(BM_PageModel)
-    ->DenseRange(0, 4)
+    ->DenseRange(0, 5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_PageModelAndPdf)
-    ->DenseRange(0, 4)
+    ->DenseRange(0, 5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_K352PrintRows)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_WholeProcessVsAnchor)
-    ->DenseRange(0, 4)
+    ->DenseRange(0, 5)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(30);
 BENCHMARK(BM_WholeProcessVsSyntheticAnchor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_WholeProcessVsLibreOffice)
-    ->DenseRange(0, 4)
+    ->DenseRange(0, 5)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(6);

@@ -208,20 +208,22 @@ QStringList notesOf(Paper paper)
     return {u"Lbl税メッセージ"_s, paper == Paper::A5 ? u"lbl下記"_s : u"Lbl下記"_s};
 }
 
-// Every line and box of a page is in that colour.
-void checkRuling(const ReportPage &page, const QColor &expected)
+// Every line and box of a page is in that colour; how many lines and boxes the page has.
+void checkRuling(const ReportPage &page, const QColor &expected, QPoint *count = nullptr)
 {
-    int items = 0;
+    QPoint items; // lines, boxes
     for (const PageItem &item : page.items) {
         if (const auto *l = std::get_if<PageLine>(&item)) {
             QVERIFY2(l->stroke.color == expected, qPrintable(l->control));
-            ++items;
+            items.rx()++;
         } else if (const auto *b = std::get_if<PageBox>(&item)) {
             QVERIFY2(b->stroke.color == expected, qPrintable(b->control));
-            ++items;
+            items.ry()++;
         }
     }
-    QVERIFY(items > 0);
+    QVERIFY(items.x() > 0);
+    if (count)
+        *count = items;
 }
 
 // The index of a control's first item on the page, its place in the drawing order.
@@ -352,8 +354,13 @@ private Q_SLOTS:
                 QCOMPARE(page.text(u"txt顧客名"_s)->foreColor, Black);
                 QVERIFY(!page.text(u"txt顧客名"_s)->backColor);
             }
-            // The detail rows are ruled in it too: 20 lines and the empty rows below them.
-            QVERIFY(rowsOn(doc.pages[0], paper) > 0);
+            // The header's lines and boxes (types B and C: 8 and 2, A5: 4 and 1), the 7 lines of every row,
+            // filled or not, and the footer's line.
+            QPoint count;
+            checkRuling(doc.pages[0], fill, &count);
+            const QPoint header = paper == Paper::A5 ? QPoint(4, 1) : QPoint(8, 2);
+            QCOMPARE(count, header + QPoint(7 * rowsOn(doc.pages[0], paper) + 1, 0));
+            QCOMPARE(rowsOn(doc.pages[0], paper), paper == Paper::A4B ? 30 : paper == Paper::A4C ? 15 : 10);
         }
 
         // The title and the header's sizes.
@@ -656,7 +663,10 @@ private Q_SLOTS:
         QVERIFY(page.texts(u"txt金額"_s)[4]->font.bold);
         QCOMPARE(page.texts(u"txt数量"_s).size(), 9); // ten rows of lines on page 1, one a subtotal
         QCOMPARE(textOf(page, u"txtメモ"_s), u"納期はご相談ください。"_s);
-        checkRuling(page, Black);
+        // 13 lines and 3 boxes in the header, 7 lines a row, one in the footer.
+        QPoint count;
+        checkRuling(page, Black, &count);
+        QCOMPARE(count, QPoint(13 + 7 * 10 + 1, 3));
         QCOMPARE(page.lines(u"Line1"_s).value(0)->stroke.style, LineStyle::Dash);
         for (const QString &label : {u"lblタイトル"_s, u"Lbl商品名"_s, u"Lbl数量"_s})
             QCOMPARE(page.text(label)->foreColor, Black);
