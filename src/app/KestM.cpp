@@ -48,7 +48,7 @@ KestM::KestM(ModKestM &state, WindowSet &windows, QWidget *parent)
     quotationTab = new QuotationTab(state);
     historyTab = new HistoryTab(state);
     settingsTab = new SettingsTab(state);
-    printPanel = std::make_unique<PrintPanel>(state, quotationTab->editor);
+    printPanel = std::make_unique<PrintPanel>(state, quotationTab);
     SSTab1->addTab(quotationTab, u"見積書"_s);
     SSTab1->addTab(historyTab, u"履歴"_s);
     SSTab1->addTab(settingsTab, u"設定"_s);
@@ -99,6 +99,10 @@ void KestM::wireTabs()
         else
             settingsTab->txt自社情報->setFocus(Qt::OtherFocusReason);
     };
+    connect(quotation.cmd印刷, &QPushButton::clicked, this, [this] { printPanel->open(); });
+    printPanel->quotation = [this] { return quotationTab->current(); };
+    printPanel->companyInfoShown = [this] { return settingsTab->txt自社情報->text(); };
+    printPanel->focusLines = [this] { quotationTab->Grid明細->setFocus(Qt::OtherFocusReason); };
     quotation.cleared = [this](bool withLists) {
         printPanel->resetPaperList();
         if (withLists)

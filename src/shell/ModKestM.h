@@ -75,4 +75,11 @@ public:
     static QString Edit郵便番号(const QString &code);
     // Opens (1) or closes (0) the input method of a window.
     static void SetIME(QWidget *window, int open);
+
+    // Loads the 印刷フォーム row of the layout key into its slot of PrnFormData and returns the slot (1 to
+    // 19): the slot that holds the key already, or else the first free one. -1 when the table has no row
+    // for the key (the slot stays free); 0 when every slot holds another key (nothing is read). A row that
+    // cannot be read leaves the slot as it was and still gives the slot: the layouts then print with
+    // what it held, their own defaults where it held nothing.
+    int Read印刷フォーム(const QString &key);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "ReportControl.h" // the inline constructor destroys the owned controls on a throw
 #include "ReportTypes.h"
 
 #include <QList>
@@ -10,7 +11,6 @@
 
 class Report;
 class ReportBox;
-class ReportControl;
 class ReportField;
 class ReportLabel;
 class ReportLine;

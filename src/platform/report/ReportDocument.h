@@ -3,6 +3,7 @@
 #include "ReportTypes.h"
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -14,10 +15,13 @@
 // The finished pages of a run: what the preview, the printer and the PDF draw, item by item, in twips
 // from the paper's top-left corner.
 
-// One line of a text as it shows: the text of the line and the strip it takes in its box.
+// One line of a text as it shows: the text of the line and the strip it takes in its box, with the glyphs
+// the layout placed for it, from the strip's top-left corner, at the report's own scale (a pixel a twip).
 struct TextLine {
     QString text;
     QRectF rect;
+    QList<QGlyphRun> glyphs;
+    double width = 0; // how wide the glyphs are
 };
 
 struct PageText {

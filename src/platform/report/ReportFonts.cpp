@@ -4,23 +4,54 @@
 #include "ReportError.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// What a layout's family is drawn in: itself when installed, else its first installed substitute.
+struct Drawn {
+    QStringList substitutes; // as they were when this was found
+    QString family;
+    bool installed = false;
+};
+
+const Drawn &drawn(const QString &family)
+{
+    static QHash<QString, Drawn> found;
+    const QStringList substitutes = QFont::substitutes(family);
+    auto it = found.constFind(family);
+    if (it != found.constEnd() && it->substitutes == substitutes)
+        return *it;
+    Drawn d{substitutes, family, false};
+    if (!family.isEmpty() && QFontDatabase::hasFamily(family)) {
+        d.installed = true;
+    } else {
+        for (const QString &substitute : substitutes)
+            if (QFontDatabase::hasFamily(substitute)) {
+                d.family = substitute;
+                d.installed = true;
+                break;
+            }
+    }
+    return *found.insert(family, d);
+}
+
+} // namespace
+
 namespace ReportFonts {
 
 bool isInstalled(const QString &family)
 {
-    if (family.isEmpty())
-        return false;
-    if (QFontDatabase::hasFamily(family))
-        return true;
-    for (const QString &substitute : QFont::substitutes(family))
-        if (QFontDatabase::hasFamily(substitute))
-            return true;
-    return false;
+    return !family.isEmpty() && drawn(family).installed;
+}
+
+QString installedFamily(const QString &family)
+{
+    return drawn(family).family;
 }
 
 QStringList missing(const ReportDocument &document)
@@ -49,7 +80,9 @@ void requireInstalled(const ReportDocument &document)
 
 QFont qfont(const ReportFont &font)
 {
-    QFont f(font.family);
+    // The installed family itself: Qt finds it through the substitution too, but only after asking
+    // fontconfig for the fallbacks of a family it does not know, some milliseconds a font at first use.
+    QFont f(installedFamily(font.family));
     f.setPixelSize(std::max(1, int(std::lround(font.size * 20))));
     f.setBold(font.bold);
     // The same glyph advances on every device, so lines break alike on screen, paper and PDF.

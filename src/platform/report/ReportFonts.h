@@ -13,6 +13,9 @@ namespace ReportFonts {
 
 // The family is installed, or one of its substitutes is.
 bool isInstalled(const QString &family);
+// The family the texts of that family are drawn in: itself when installed, else its first installed
+// substitute; itself when neither is.
+QString installedFamily(const QString &family);
 // The families of the document's texts that are not installed, neither themselves nor through a
 // substitute, as the layout names them (a text without a family is drawn in the default font).
 QStringList missing(const ReportDocument &document);

@@ -143,11 +143,13 @@ PrintResult print(const ReportDocument &document, QWidget *owner)
     return PrintResult::Printed;
 }
 
-ReportPreview *preview(ReportDocument document)
+ReportPreview *preview(ReportDocument document, QWidget *owner)
 {
     ReportFonts::requireInstalled(document);
     auto *window = new ReportPreview(std::move(document));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    if (owner)
+        Dialogs::centreOn(window, owner);
     window->show();
     return window;
 }

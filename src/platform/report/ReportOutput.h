@@ -19,7 +19,8 @@ void writePdf(const ReportDocument &document, const QString &path);
 // dialog is cancelled; throws NoPrinter, PrintRefused or FileNotWritable (printing into a file).
 PrintResult print(const ReportDocument &document, QWidget *owner = nullptr);
 
-// Opens a modeless preview window that keeps the pages; it deletes itself when closed.
-ReportPreview *preview(ReportDocument document);
+// Opens a modeless preview window that keeps the pages, centred on the owner's window when one is given;
+// it deletes itself when closed.
+ReportPreview *preview(ReportDocument document, QWidget *owner = nullptr);
 
 } // namespace ReportOutput
