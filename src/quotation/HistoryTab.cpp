@@ -306,6 +306,13 @@ void HistoryTab::FormInit()
     dat履歴->setDatabaseName(state.WorkFile);
     dat履歴->setRecordSource(u"w履歴リスト"_s);
     try {
+        // The last run's list goes before the grid is bound to it: the start empties the list anyway,
+        // and a long one would be counted for nothing.
+        HistoryStore(state).clear();
+    } catch (const DbError &) {
+        // emptied again, or told, when the list is next filled
+    }
+    try {
         Grid履歴リスト->setDataControl(dat履歴);
     } catch (const DbError &) {
         // a missing work table leaves the list empty

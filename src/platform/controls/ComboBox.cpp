@@ -3,22 +3,39 @@
 #include "FocusLoss.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringListModel>
 
 ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 {
-    setEditable(true);
-    // Typed text is the box's text only: it is neither added to the list nor completed from it.
-    setInsertPolicy(QComboBox::NoInsert);
+    // Editable, as setEditable(true) makes a box, through a line edit that comes with a completer:
+    // QComboBox then makes none of its own, which this box would drop at once (typed text is the box's
+    // text only: it is neither added to the list nor completed from it), and the list's popup is made
+    // when it is first shown. A window holds a score of these boxes; this is most of what they cost.
+    auto *edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    // The line edit deletes it when it is taken away.
+    edit->setCompleter(new QCompleter(edit));
+    setLineEdit(edit);
     setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
     // QComboBox reports typed text that matches an item as a pick when the box is left; here only a
     // choice from the list is a pick, and typed text just makes its item (or none) current.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { setText(text()); });
     connect(this, &QComboBox::activated, this, &ComboBox::picked);
-    view()->installEventFilter(this);
+}
+
+void ComboBox::showPopup()
+{
+    // The keys of the opened list are seen from its first showing on.
+    if (!filteredView) {
+        filteredView = view();
+        filteredView->installEventFilter(this);
+    }
+    QComboBox::showPopup();
 }
 
 void ComboBox::setEntryMode(EntryMode entryMode)
@@ -127,7 +144,7 @@ void ComboBox::inputMethodEvent(QInputMethodEvent *event)
 
 bool ComboBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view() && mode == EntryMode::MouseOnly &&
+    if (watched == filteredView && mode == EntryMode::MouseOnly &&
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress ||
          event->type() == QEvent::KeyRelease)) {
         const auto *key = static_cast<QKeyEvent *>(event);

@@ -35,6 +35,8 @@ public:
     // not copied, and a text finds its item without a walk through them.
     void setItems(const ComboItems &items);
 
+    void showPopup() override;
+
 Q_SIGNALS:
     void picked(int index);
     void focusLost();
@@ -53,6 +55,8 @@ private:
     // The model of a list set by setItems, and whether items still tells where each text is (it does
     // not once the list was changed by other means).
     QStringListModel *listModel = nullptr;
+    // The popup's list, made when first shown, whose keys are filtered.
+    QObject *filteredView = nullptr;
     ComboItems items;
     bool itemsKnown = false;
 };

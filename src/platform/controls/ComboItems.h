@@ -1,8 +1,9 @@
 #pragma once
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 // The texts of a long list that several combo boxes show, with each text's first position, so that a box
 // finds the item of a text without walking the list. Copies share one list.
@@ -18,7 +19,8 @@ public:
 private:
     struct Data {
         QStringList texts;
-        QHash<QString, int> first;
+        // Views of the texts above, which never change once made.
+        std::unordered_map<std::u16string_view, int> first;
     };
     std::shared_ptr<const Data> d;
 };

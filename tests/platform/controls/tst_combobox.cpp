@@ -52,6 +52,7 @@ private Q_SLOTS:
     void codeIsNotAPick();
     void clearAndAdd();
     void sharedListKeepsEachText();
+    void listDrawnAsAnEditableBox();
     void focusLostAndEnter();
 
 private:
@@ -368,6 +369,30 @@ void ComboBoxTest::sharedListKeepsEachText()
     QCOMPARE(other->count(), 0);
     QCOMPARE(other->text(), QString());
     QCOMPARE(box->count(), 5);
+}
+
+// The box is made editable without QComboBox's own completer: its list looks and scrolls as that of any
+// editable box, and typed text is still not completed.
+void ComboBoxTest::listDrawnAsAnEditableBox()
+{
+    QComboBox plain(window);
+    plain.setEditable(true);
+    plain.addItems({u"外税"_s, u"内税"_s});
+    QCOMPARE(box->isEditable(), true);
+    QCOMPARE(box->completer(), nullptr);
+    QCOMPARE(box->itemDelegate()->metaObject()->className(), plain.itemDelegate()->metaObject()->className());
+    box->showPopup();
+    plain.showPopup();
+    QCOMPARE(box->view()->verticalScrollBarPolicy(), plain.view()->verticalScrollBarPolicy());
+    QCOMPARE(box->view()->itemDelegate()->metaObject()->className(),
+             plain.view()->itemDelegate()->metaObject()->className());
+    box->hidePopup();
+    plain.hidePopup();
+    box->addItem(u"abc"_s);
+    box->setFocus(Qt::TabFocusReason);
+    box->lineEdit()->clear();
+    QTest::keyClicks(box, u"ab"_s);
+    QCOMPARE(box->text(), u"ab"_s);
 }
 
 void ComboBoxTest::focusLostAndEnter()
