@@ -8,6 +8,7 @@
 #include "platform/controls/MemoBox.h"
 #include "platform/controls/NumberBox.h"
 #include "platform/controls/Panel.h"
+#include "platform/controls/StandardIcons.h"
 #include "platform/controls/TextBox.h"
 #include "platform/controls/TwipsGeometry.h"
 #include "platform/db/DbError.h"
@@ -65,7 +66,7 @@ void QuotationTab::buildHeader()
     cmb顧客名 = new ComboBox(editor);
     setTwipsGeometry(cmb顧客名, 120, 560, 4300, 330);
     cmd顧客参照 = new CommandButton(editor);
-    cmd顧客参照->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmd顧客参照->setIcon(standardIcon(QStyle::SP_FileDialogContentsView, this));
     cmd顧客参照->setHint(u"顧客検索　:  検索フォームを開きます"_s);
     setTwipsGeometry(cmd顧客参照, 4460, 560, 360, 330);
     cmb敬称 = new ComboBox(editor);

@@ -8,6 +8,7 @@
 #include "platform/controls/FontFamilies.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MemoBox.h"
+#include "platform/controls/StandardIcons.h"
 #include "platform/controls/TextBox.h"
 #include "platform/controls/TwipsGeometry.h"
 #include "platform/db/DbError.h"
@@ -85,7 +86,7 @@ void SettingsTab::buildLinks()
         l.path = new TextBox(this);
         setTwipsGeometry(l.path, 7600, l.top + 400, 3700, 330);
         l.button = new CommandButton(this);
-        l.button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+        l.button->setIcon(standardIcon(QStyle::SP_DirOpenIcon, this));
         l.button->setHint(u"データパスを参照します"_s);
         setTwipsGeometry(l.button, 11350, l.top + 400, 400, 330);
     }

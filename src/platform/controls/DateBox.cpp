@@ -2,6 +2,7 @@
 
 #include "CalendarPopup.h"
 #include "FocusLoss.h"
+#include "StandardIcons.h"
 #include "platform/text/DateFormat.h"
 
 #include <QAction>
@@ -82,7 +83,7 @@ private:
 DateBox::DateBox(QWidget *parent)
     : TextBox(parent), datePattern(u"yyyy/mm/dd"_s), headingPattern(u"yyyy年mm月"_s)
 {
-    QAction *drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction *drop = addAction(standardIcon(QStyle::SP_ArrowDown, this), QLineEdit::TrailingPosition);
     connect(drop, &QAction::triggered, this, [this] { showCalendar(); });
     connect(this, &QLineEdit::textEdited, this, [this] { edited = true; });
 }
