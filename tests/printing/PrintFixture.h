@@ -10,7 +10,11 @@
 #include "support/Poppler.h"
 #include "support/TestData.h"
 
+#include "platform/report/ReportFonts.h"
+
+#include <QFontMetricsF>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -63,6 +67,40 @@ inline QList<QuotationLine> lines(int filled, const QSet<int> &subtotals = {})
         group += amountOf(n);
     }
     return all;
+}
+
+// What shows of a text: its lines that fit the box, each within the box's width.
+inline QString shownOf(const PageText &t)
+{
+    QStringList shown;
+    const QFontMetricsF metrics(ReportFonts::qfont(t.font));
+    for (const TextLine &line : t.lines) {
+        QString visible = line.text;
+        while (!visible.isEmpty() && visible.back().isSpace())
+            visible.chop(1);
+        if (metrics.horizontalAdvance(visible) > t.rect.width() + 1)
+            return u"(wider than its box) "_s + line.text;
+        shown << line.text;
+    }
+    return shown.join(u'\n');
+}
+
+// What shows of a control's text on the page (its first text there).
+inline QString shownOf(const ReportPage &page, const QString &control)
+{
+    const PageText *t = page.text(control);
+    return t ? shownOf(*t) : QString();
+}
+
+// The texts of a page that are a number or an amount.
+inline QList<const PageText *> numbersOf(const ReportPage &page)
+{
+    static const QRegularExpression number(QStringLiteral("^[¥\\\\]?-?[\\d,]+(\\.\\d+)?$"));
+    QList<const PageText *> texts;
+    for (const PageItem &item : page.items)
+        if (const auto *t = std::get_if<PageText>(&item); t && number.match(t->text).hasMatch())
+            texts << t;
+    return texts;
 }
 
 struct PrintFixture {
