@@ -1,0 +1,144 @@
+// The layout settings windows in the program: the settings tab's six buttons open them once each, and a
+// saved layout reaches the next preview of its paper.
+#include "LayoutFixture.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/NumberBox.h"
+#include "platform/controls/TextBox.h"
+#include "platform/report/ReportPreview.h"
+#include "printing/PrintPanel.h"
+#include "quotation/MainWindowFixture.h"
+#include "support/DialogScript.h"
+
+using namespace Qt::StringLiterals;
+using layoutfixture::type;
+
+namespace {
+
+CommandButton *buttonOf(SettingsTab &tab, const QString &name)
+{
+    const std::pair<const char16_t *, CommandButton *> buttons[] = {
+        {u"SetPrnMA4", tab.cmdA4},     {u"SetPrnMA4B", tab.CSCmdBtn2}, {u"SetPrnMA4C", tab.CSCmdBtn3},
+        {u"SetPrnMA5", tab.CSCmdBtn4}, {u"SetPrnMB5", tab.CSCmdBtn1},  {u"SetPrnK352", tab.CSCmdBtn5}};
+    for (const auto &[window, button] : buttons)
+        if (name == QString::fromUtf16(window))
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+class TestLayoutSettings : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buttons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("A4") << u"SetPrnMA4"_s << u"見積書\u3000A4白紙"_s;
+        QTest::newRow("A4 Type B") << u"SetPrnMA4B"_s << u"見積書\u3000A4 Type B"_s;
+        QTest::newRow("A4 Type C") << u"SetPrnMA4C"_s << u"見積書\u3000A4 Type C"_s;
+        QTest::newRow("A5") << u"SetPrnMA5"_s << u"見積書\u3000A5"_s;
+        QTest::newRow("B5") << u"SetPrnMB5"_s << u"見積書\u3000B5白紙"_s;
+        QTest::newRow("K-352") << u"SetPrnK352"_s << u"見積書 K-352"_s;
+    }
+    // One window each: a second press brings it forward with its entries; after closing, the next press
+    // loads it afresh from the stored row.
+    void buttons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        MainWindowFixture f;
+        CommandButton *button = buttonOf(f.settings(), name);
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto *window = dynamic_cast<LayoutSettingsWindow *>(f.windows.find(name));
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), name);
+        QCOMPARE(window->windowTitle(), caption);
+        QVERIFY(window->isVisible());
+        type(window->txtタイトル1, u"御見積書"_s);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(f.windows.find(name), window);
+        QCOMPARE(window->txtタイトル1->text(), u"御見積書"_s);
+        QCOMPARE(f.windows.openWindows().size(), 1);
+
+        QPointer<LayoutSettingsWindow> closed = window;
+        QTest::mouseClick(window->cmd閉じる, Qt::LeftButton);
+        QTRY_VERIFY(!closed);
+        QVERIFY(!f.windows.find(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto *again = dynamic_cast<LayoutSettingsWindow *>(f.windows.find(name));
+        QVERIFY(again);
+        QCOMPARE(again->txtタイトル1->text(), u"見積書"_s);
+    }
+
+    // Several layout windows at once, each on its own row; closing the main window closes them all.
+    void severalAtOnce()
+    {
+        MainWindowFixture f;
+        DialogScript script;
+        QTest::mouseClick(f.settings().cmdA4, Qt::LeftButton);
+        QTest::mouseClick(f.settings().CSCmdBtn5, Qt::LeftButton);
+        auto *a4 = dynamic_cast<LayoutSettingsWindow *>(f.windows.find(u"SetPrnMA4"_s));
+        auto *form = dynamic_cast<LayoutSettingsWindow *>(f.windows.find(u"SetPrnK352"_s));
+        QVERIFY(a4 && form);
+        type(a4->txtタイトル1, u"御見積書"_s);
+        script.expect(MessageAnswer::Yes);
+        QTest::mouseClick(a4->cmd登録, Qt::LeftButton);
+        QCOMPARE(f.state.DataDB.scalar(u"select count(*) from 印刷フォーム"_s), Value(1));
+        QCOMPARE(form->txtタイトル1->text(), u"見積書"_s);
+
+        QPointer<QWidget> left = a4, right = form;
+        f.main->close();
+        QTRY_VERIFY(!left && !right);
+    }
+
+    // Saved in the A4 window, the title, its place and the offsets are in the next A4 preview.
+    void aSavedTitleReachesTheNextPreview()
+    {
+        MainWindowFixture f;
+        DialogScript script;
+        QTest::mouseClick(f.settings().cmdA4, Qt::LeftButton);
+        auto *w = dynamic_cast<LayoutSettingsWindow *>(f.windows.find(u"SetPrnMA4"_s));
+        QVERIFY(w);
+        type(w->txtタイトル1, u"御見積書"_s);
+        w->Opt左->setChecked(true);
+        type(w->numTM, u"100"_s);
+        type(w->numLM, u"50"_s);
+        type(w->txt印鑑[0], u"担当"_s);
+        script.expect(MessageAnswer::Yes);
+        QTest::mouseClick(w->cmd登録, Qt::LeftButton);
+        QVERIFY(script.allAnswered());
+
+        PrintPanel &panel = *f.main->printPanel;
+        f.main->SSTab1->setCurrentIndex(0);
+        QTest::mouseClick(f.quotation().cmd印刷, Qt::LeftButton);
+        QCOMPARE(panel.cmb用紙選択->text(), u"A4白紙"_s);
+        QTest::mouseClick(panel.cmdプレビュー, Qt::LeftButton);
+        QVERIFY(!panel.previews().isEmpty());
+        const ReportPage &page = panel.previews().last()->document().pages[0];
+        const PageText *title = page.text(u"lblタイトル"_s);
+        QVERIFY(title);
+        QCOMPARE(title->text, u"御見積書"_s);
+        const double top = 800 + 567;   // TM 100: 10 mm
+        const double left = 1100 + 284; // LM 50: 283.5 twips, halves to even
+        QCOMPARE(title->rect.topLeft(), QPointF(left + 140, top));
+        QCOMPARE(page.text(u"txt印鑑1"_s)->text, u"担当"_s);
+
+        // Saved again while the panel's preview is open: the next preview has it.
+        type(w->txtタイトル1, u"見積書（控）"_s);
+        script.expect(MessageAnswer::Yes);
+        QTest::mouseClick(w->cmd登録, Qt::LeftButton);
+        QTest::mouseClick(f.quotation().cmd印刷, Qt::LeftButton);
+        QTest::mouseClick(panel.cmdプレビュー, Qt::LeftButton);
+        QCOMPARE(panel.previews().last()->document().pages[0].text(u"lblタイトル"_s)->text,
+                 u"見積書（控）"_s);
+        for (ReportPreview *preview : panel.previews())
+            preview->close();
+    }
+};
+
+QTEST_MAIN(TestLayoutSettings)
+#include "tst_layoutsettings.moc"
