@@ -82,17 +82,18 @@ const QList<LayoutMember> &LayoutMember::all()
                       {u"自社名"_s, {5386, 1417, 3756, 567}},
                       {u"自社情報"_s, {5310, 2055, 3825, 1305}}}};
 
-        // The pre-printed form: the title stands at the top left, lowered by T1.
+        // The pre-printed form: the title stands at the top left, lowered by T1 (drawn lowered further
+        // than it prints, so the offset shows).
         LayoutMember k352 = member(u"SetPrnK352"_s, u"K352"_s, u"見積書 K-352"_s, u"K-352 伝票設定"_s);
         k352.titlePosition = false;
         k352.t1Label = true;
         k352.sketch = {A4,
                        {880, 460},
-                       {{u"タイトル"_s, {283, 160, 2552, 354}},
-                        {u"顧客情報"_s, {283, 638, 5174, 850}},
-                        {u"顧客名"_s, {280, 1600, 4677, 425}},
-                        {u"自社名"_s, {6450, 1485, 4320, 675}},
-                        {u"自社情報"_s, {6520, 2268, 4323, 1204}}},
+                       {{u"タイトル"_s, {283, 600, 2552, 354}},
+                        {u"顧客情報"_s, {283, 1100, 5174, 850}},
+                        {u"顧客名"_s, {280, 2050, 4677, 425}},
+                        {u"自社名"_s, {6450, 1900, 4320, 675}},
+                        {u"自社情報"_s, {6520, 2680, 4323, 1204}}},
                        true};
 
         return QList<LayoutMember>{a4, a4b, a4c, a5, b5, k352};

@@ -38,7 +38,7 @@ const QString Mincho = u"ＭＳ Ｐ明朝"_s; // full-width ＭＳ and Ｐ, an A
 
 // Panel rows: labels at the left, controls from ControlLeft, one row every RowPitch twips.
 constexpr double LabelLeft = 150;
-constexpr double ControlLeft = 2400;
+constexpr double ControlLeft = 3000;
 constexpr double RowTop = 180;
 constexpr double RowPitch = 480;
 constexpr double RowHeight = 360;
@@ -119,8 +119,8 @@ void LayoutSettingsWindow::buildControls()
     };
 
     double row = nextRow();
-    captionLabel(u"タイトル"_s, panel, LabelLeft, row, 2100);
-    txtタイトル1 = textBox(ControlLeft, row, 2700);
+    captionLabel(u"タイトル"_s, panel, LabelLeft, row, ControlLeft - LabelLeft);
+    txtタイトル1 = textBox(ControlLeft, row, 2100);
     lblT1 = captionLabel(u"Ｔ1"_s, panel, 5220, row, 330);
     lblT1->setVisible(layout.t1Label);
     numT1 = numberBox(5580, row, 900);
@@ -145,15 +145,15 @@ void LayoutSettingsWindow::buildControls()
     }
 
     row = nextRow();
-    captionLabel(u"トップマージン(TM)"_s, panel, LabelLeft, row, 2100);
+    captionLabel(u"トップマージン(TM)"_s, panel, LabelLeft, row, ControlLeft - LabelLeft);
     numTM = numberBox(ControlLeft, row, 900);
     row = nextRow();
-    captionLabel(u"レフトマージン(LM)"_s, panel, LabelLeft, row, 2100);
+    captionLabel(u"レフトマージン(LM)"_s, panel, LabelLeft, row, ControlLeft - LabelLeft);
     numLM = numberBox(ControlLeft, row, 900);
 
     auto colourRow = [&](const LayoutMember::ColourRow &colour, Label *&box, NumberBox *&number) {
         const double at = nextRow();
-        captionLabel(colour.caption, panel, LabelLeft, at, 2200);
+        captionLabel(colour.caption, panel, LabelLeft, at, ControlLeft - LabelLeft);
         box = new Label(panel);
         box->setFrameShape(QFrame::Box);
         box->setAutoFillBackground(true);
@@ -168,20 +168,20 @@ void LayoutSettingsWindow::buildControls()
         colourRow(*layout.titleColour, Picタイトル文字色, numタイトル文字色);
 
     row = nextRow();
-    captionLabel(u"サイズ"_s, panel, ControlLeft, row, 700);
-    captionLabel(u"フォント"_s, panel, ControlLeft + 780, row, 1200);
+    captionLabel(u"サイズ"_s, panel, ControlLeft - 60, row, 760);
+    captionLabel(u"フォント"_s, panel, ControlLeft + 900, row, 1200);
     auto fontRow = [&](const QString &label, TextBox *&size, TextBox *&font, QCheckBox **bold) {
         const double at = nextRow();
-        captionLabel(label, panel, LabelLeft, at, 2100);
-        size = textBox(ControlLeft, at, 700);
-        font = textBox(ControlLeft + 780, at, 2700);
+        captionLabel(label, panel, LabelLeft, at, ControlLeft - LabelLeft);
+        size = textBox(ControlLeft, at, 600);
+        font = textBox(ControlLeft + 660, at, 2160);
         for (TextBox *box : {size, font}) {
             box->setToolTip(FontTip);
             box->installEventFilter(this);
         }
         if (bold) {
             *bold = new QCheckBox(u"太字"_s, panel);
-            setTwipsGeometry(*bold, ControlLeft + 3600, at, 900, RowHeight);
+            setTwipsGeometry(*bold, ControlLeft + 2880, at, 780, RowHeight);
         }
     };
     fontRow(u"自社名"_s, txt自社名サイズ, txt自社名フォント, &chk自社名太字);
@@ -201,15 +201,15 @@ void LayoutSettingsWindow::buildControls()
 
     // A hidden seal row is still cleared, read and saved; the rows below it keep their places.
     row = nextRow();
-    lbl印鑑欄 = captionLabel(u"印鑑欄"_s, panel, LabelLeft, row, 2100);
+    lbl印鑑欄 = captionLabel(u"印鑑欄"_s, panel, LabelLeft, row, ControlLeft - LabelLeft);
     for (int i = 0; i < 4; ++i)
-        txt印鑑[i] = textBox(ControlLeft + i * 1020, row, 960);
+        txt印鑑[i] = textBox(ControlLeft + i * 900, row, 840);
     lbl印鑑欄->setVisible(layout.sealsShown);
     for (TextBox *box : txt印鑑)
         box->setVisible(layout.sealsShown);
 
     row = nextRow();
-    captionLabel(u"自社情報印刷"_s, panel, LabelLeft, row, 2100);
+    captionLabel(u"自社情報印刷"_s, panel, LabelLeft, row, ControlLeft - LabelLeft);
     chk自社情報印刷 = new QCheckBox(panel);
     setTwipsGeometry(chk自社情報印刷, ControlLeft, row, 400, RowHeight);
 

@@ -23,6 +23,8 @@ private:
     // The paper's rectangle in the widget and the scale from twips to it.
     QRectF pageRect() const;
     QPointF place(QPointF twips) const;
+    // A block's frame on the paper, in twips.
+    QRectF frameAt(int index) const;
     void placeMarkers();
 
     LayoutMember::Sketch sketch;
