@@ -1,5 +1,6 @@
-// Printing a stored 100-line quotation on the A4 plain layout.
-//   In process: the page model of a fresh report object, and the page model with its PDF.
+// Printing a stored 100-line quotation on the A4 plain layout and on the pre-printed form K-352.
+//   In process: the page model of a fresh report object, and the page model with its PDF; for K-352 also
+//   the rebuilding of its print rows (goal: under 5 ms).
 //   Whole process: printquote (start, open the data folder, the quotation into w明細 and the print state,
 //   its PDF, exit) against pdfanchor, a bare QPdfWriter process writing the same texts in the same fonts,
 //   and against LibreOffice converting a 100-row sheet to PDF; run back to back, their order rotating,
@@ -13,7 +14,9 @@
 #include "platform/report/ReportPreview.h"
 #include "printing/PrintData.h"
 #include "printing/PrintPanel.h"
+#include "printing/PrintRowStore.h"
 #include "printing/reports/Rpt見積書A401.h"
+#include "printing/reports/rpt見積書352.h"
 #include "quotation/QuotationTab.h"
 #include "quotation/model/LineTable.h"
 #include "quotation/model/QuotationStore.h"
@@ -35,6 +38,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -110,10 +114,12 @@ Folder &folder()
     return f;
 }
 
-// The program's state on the folder with the quotation in w明細 and the print state, as printquote has it.
+// The program's state on the folder with the quotation in w明細 and the print state, as printquote has it;
+// for K352 with its print rows.
 struct PrintReady {
     ModKestM state;
-    PrintReady()
+    QString layoutKey;
+    explicit PrintReady(const QString &key = u"MA4"_s) : layoutKey(key)
     {
         state.SetPaths(folder().dir.path());
         state.OpenDatabases();
@@ -123,7 +129,16 @@ struct PrintReady {
         q.日付表示 = u"令和07年04月01日"_s;
         PrintData::copyHeader(state, q, state.Cfg自社情報, true);
         state.PrnLineNum = std::int16_t(PrintData::filledLineCount(q.lines));
-        state.PrnFormNo = Value(state.Read印刷フォーム(u"MA4"_s));
+        if (layoutKey == u"K352")
+            PrintRowStore(state.WorkDB).rebuild(state, state);
+        state.PrnFormNo = Value(state.Read印刷フォーム(layoutKey));
+    }
+    // A fresh report object of the layout.
+    std::unique_ptr<Report> report() const
+    {
+        if (layoutKey == u"K352")
+            return std::make_unique<rpt見積書352>(state);
+        return std::make_unique<Rpt見積書A401>(state);
     }
 };
 
@@ -150,6 +165,34 @@ void BM_PageModelAndPdf(benchmark::State &st)
     }
     if (QFileInfo(path).size() == 0)
         st.SkipWithError("no PDF written");
+}
+
+// K-352's print rows rebuilt from the 100 lines of w明細: read, split and written in one transaction.
+// Goal: under 5 ms.
+void BM_K352PrintRows(benchmark::State &st)
+{
+    PrintReady ready;
+    PrintRowStore store(ready.state.WorkDB);
+    for (auto _ : st)
+        store.rebuild(ready.state, ready.state);
+    if (store.read().size() != 102)
+        st.SkipWithError("not 102 print rows");
+}
+
+void BM_K352PageModelAndPdf(benchmark::State &st)
+{
+    PrintReady ready(u"K352"_s);
+    QTemporaryDir out;
+    const QString path = out.filePath(u"quote.pdf"_s);
+    qsizetype pages = 0;
+    for (auto _ : st) {
+        rpt見積書352 report(ready.state);
+        ReportDocument document = report.run();
+        pages = document.pages.size();
+        ReportOutput::writePdf(document, path);
+    }
+    if (pages != 3)
+        st.SkipWithError("not three pages");
 }
 
 QString beside(const QString &program)
@@ -222,19 +265,18 @@ double medianRatio(const Timed &a, const Timed &b)
     return median(ratios);
 }
 
-Timed printProcess(const QString &pdf)
+Timed printProcess(const QString &pdf, const QString &layoutKey = u"MA4"_s)
 {
-    const QStringList arguments{folder().dir.path(), QString::number(Number), pdf};
+    const QStringList arguments{folder().dir.path(), QString::number(Number), pdf, layoutKey};
     return {"print_ms", [arguments] { return timed(beside(u"printquote"_s), arguments); }, {}};
 }
 
-// The A4 plain layout's pages as pdfanchor draws them: each line of text with its font's installed family,
-// size, weight, alignment and box; each line and box.
-void writeAnchorItems(const QString &path)
+// The layout's pages as pdfanchor draws them: each line of text with its font's installed family, size,
+// weight, alignment and box; each line and box.
+void writeAnchorItems(const QString &path, const QString &layoutKey = u"MA4"_s)
 {
-    PrintReady ready;
-    Rpt見積書A401 report(ready.state);
-    const ReportDocument document = report.run();
+    PrintReady ready(layoutKey);
+    const ReportDocument document = ready.report()->run();
     QByteArray items;
     auto n = [](double v) { return QByteArray::number(v, 'f', 2); };
     for (const ReportPage &page : document.pages) {
@@ -287,10 +329,26 @@ void BM_WholeProcessVsSyntheticAnchor(benchmark::State &st)
         st.counters["print_per_anchor"] = medianRatio(processes[0], processes[1]);
 }
 
+// K-352 against the bare QPdfWriter process writing its pages' texts in the same fonts at the same places.
+// Goal: print_per_anchor at most 1.5.
+void BM_K352WholeProcessVsAnchor(benchmark::State &st)
+{
+    QTemporaryDir out;
+    const QString items = out.filePath(u"items.txt"_s);
+    writeAnchorItems(items, u"K352"_s);
+    const QStringList anchor{out.filePath(u"anchor.pdf"_s), items};
+    std::vector<Timed> processes{printProcess(out.filePath(u"print.pdf"_s), u"K352"_s),
+                                 {"anchor_ms", [&] { return timed(beside(u"pdfanchor"_s), anchor); }, {}}};
+    if (rounds(st, processes))
+        st.counters["print_per_anchor"] = medianRatio(processes[0], processes[1]);
+}
+
 // Against LibreOffice converting the same 100 rows from a sheet to PDF, with the anchor of the same texts
-// in the same run. Goal: libreoffice_per_print at least 30.
+// in the same run, for the layout of the argument (0 A4 plain, 1 K-352). Goal: libreoffice_per_print at
+// least 30.
 void BM_WholeProcessVsLibreOffice(benchmark::State &st)
 {
+    const QString layoutKey = st.range(0) == 1 ? u"K352"_s : u"MA4"_s;
     const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
     if (soffice.isEmpty()) {
         st.SkipWithError("soffice not installed (libreoffice-calc-nogui)");
@@ -317,9 +375,9 @@ void BM_WholeProcessVsLibreOffice(benchmark::State &st)
                              work.filePath(u"out"_s),
                              sheet};
     const QString items = work.filePath(u"items.txt"_s);
-    writeAnchorItems(items);
+    writeAnchorItems(items, layoutKey);
     const QStringList anchor{work.filePath(u"anchor.pdf"_s), items};
-    std::vector<Timed> processes{printProcess(work.filePath(u"print.pdf"_s)),
+    std::vector<Timed> processes{printProcess(work.filePath(u"print.pdf"_s), layoutKey),
                                  {"anchor_ms", [&] { return timed(beside(u"pdfanchor"_s), anchor); }, {}},
                                  {"libreoffice_ms", [&] { return timed(soffice, office); }, {}}};
     if (rounds(st, processes)) {
@@ -390,9 +448,25 @@ BENCHMARK(BM_PageModelAndPdf)
     ->UseRealTime()
     ->Repetitions(10)
     ->ReportAggregatesOnly();
+BENCHMARK(BM_K352PrintRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_K352PageModelAndPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
 BENCHMARK(BM_WholeProcessVsAnchor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_WholeProcessVsSyntheticAnchor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-BENCHMARK(BM_WholeProcessVsLibreOffice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK(BM_K352WholeProcessVsAnchor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_WholeProcessVsLibreOffice)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(6);
 BENCHMARK(BM_PreviewClick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 int main(int argc, char **argv)

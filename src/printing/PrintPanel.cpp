@@ -10,7 +10,9 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportPreview.h"
+#include "printing/PrintRowStore.h"
 #include "printing/reports/Rpt見積書A401.h"
+#include "printing/reports/rpt見積書352.h"
 #include "quotation/model/LineTable.h"
 #include "shell/ModKestM.h"
 #include "shell/Msg.h"
@@ -141,7 +143,22 @@ void PrintPanel::SetPrnData見積書B5(bool preview, bool printDate)
 
 void PrintPanel::SetPrnData見積書K352(bool preview, bool printDate)
 {
-    cannotPrintYet(u"K-352"_s);
+    printOn(
+        u"K352"_s, [this] { return std::make_unique<rpt見積書352>(state); }, preview, printDate,
+        [this] { return rebuildPrintRows(); });
+}
+
+bool PrintPanel::rebuildPrintRows()
+{
+    try {
+        PrintRowStore(state.WorkDB).rebuild(state, state);
+        return true;
+    } catch (const DbError &e) {
+        // The rows of the last print would print another quotation's lines: nothing is printed.
+        ShowMsg(u"その他"_s, u"注意"_s,
+                u"見積書の印刷データを作れないため、印刷できません。\n"_s + e.description());
+        return false;
+    }
 }
 
 void PrintPanel::cannotPrintYet(const QString &paper)
@@ -151,12 +168,12 @@ void PrintPanel::cannotPrintYet(const QString &paper)
 
 void PrintPanel::printOn(const QString &layoutKey,
                          const std::function<std::unique_ptr<Report>()> &createReport, bool preview,
-                         bool printDate, const std::function<void()> &prepare)
+                         bool printDate, const std::function<bool()> &prepare)
 {
     if (!fillPrintState(printDate))
         return;
-    if (prepare)
-        prepare();
+    if (prepare && !prepare())
+        return;
     state.PrnFormNo = Value(state.Read印刷フォーム(layoutKey));
     // A report serves one run; the preview window keeps the pages it made.
     const std::unique_ptr<Report> report = createReport();

@@ -72,10 +72,13 @@ public:
 
 private:
     // The steps of every paper's procedure: the print state from the quotation, then what the paper
-    // prepares of its own (its print rows), the layout's settings into the cache, and a report made for
-    // this run alone, previewed or printed.
+    // prepares of its own (its print rows; false, the user told, stops the print), the layout's settings
+    // into the cache, and a report made for this run alone, previewed or printed.
     void printOn(const QString &layoutKey, const std::function<std::unique_ptr<Report>()> &createReport,
-                 bool preview, bool printDate, const std::function<void()> &prepare = {});
+                 bool preview, bool printDate, const std::function<bool()> &prepare = {});
+    // K-352's print rows rebuilt from the lines; false, the user told and the rows of the last print
+    // kept, when they cannot be written.
+    bool rebuildPrintRows();
     // Copies the quotation into the print state and counts its lines; false, the state untouched and the
     // user told, when the quotation cannot be read.
     bool fillPrintState(bool printDate);

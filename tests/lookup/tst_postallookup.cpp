@@ -256,18 +256,23 @@ private Q_SLOTS:
 
     void choosing_data()
     {
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("houseNumber");
-        QTest::newRow("typed code and house number") << u"1000001"_s << u"1-1"_s;
-        QTest::newRow("empty code box") << QString() << u"1-1"_s;
-        QTest::newRow("nothing typed") << QString() << QString();
+        QTest::newRow("typed code and house number") << u"1000001"_s << u"1000001"_s << u"1-1"_s;
+        // The caller writes "〒" and the hyphen itself: they are not handed back twice.
+        QTest::newRow("typed with 〒 and hyphen") << u"〒100-0001"_s << u"1000001"_s << u"1-1"_s;
+        QTest::newRow("full-width") << u"１００－０００１"_s << u"1000001"_s << QString();
+        QTest::newRow("empty code box") << QString() << QString() << u"1-1"_s;
+        QTest::newRow("nothing typed") << QString() << QString() << QString();
     }
     void choosing()
     {
+        QFETCH(QString, typed);
         QFETCH(QString, code);
         QFETCH(QString, houseNumber);
         const Answer answer = lookUp([&](QWidget *dialog) {
-            typeInto(box(dialog, u"TXT郵便番号"_s), code);
+            typeInto(box(dialog, u"TXT郵便番号"_s), typed);
             typeInto(box(dialog, u"TXT番地"_s), houseNumber);
             control<QAbstractButton>(dialog, u"cmd選択"_s)->click();
             QVERIFY(!dialog->isVisible());

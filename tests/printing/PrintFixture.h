@@ -31,6 +31,15 @@ inline QuotationLine line(int n)
     return l;
 }
 
+// Line 1 with that quantity and unit price.
+inline QuotationLine lineWith(const Value &quantity, const Value &price)
+{
+    QuotationLine l = line(1);
+    l.数量 = quantity;
+    l.単価 = price;
+    return l;
+}
+
 inline Currency amountOf(int n)
 {
     return Currency::fromYen(std::int64_t(n) * (100 + n));

@@ -57,14 +57,6 @@ QString pageSum(int first, int last, int filled, const QSet<int> &subtotals)
     return NumberFormat::format(sum, u"###,###,###,###");
 }
 
-QuotationLine lineWith(const Value &quantity, const Value &price)
-{
-    QuotationLine l = line(1);
-    l.数量 = quantity;
-    l.単価 = price;
-    return l;
-}
-
 } // namespace
 
 class TestA4Report : public QObject {

@@ -14,6 +14,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/types/Twips.h"
 #include "printing/PrintPanel.h"
+#include "printing/PrintRowStore.h"
 #include "quotation/MainWindowFixture.h"
 #include "support/DialogScript.h"
 
@@ -290,21 +291,28 @@ private Q_SLOTS:
     void papers_data()
     {
         QTest::addColumn<QString>("paper");
-        QTest::addColumn<QString>("named"); // the paper the notice names; empty: it prints
-        QTest::newRow("A4白紙") << u"A4白紙"_s << QString();
-        QTest::newRow("A4 Type B") << u"A4 Type B"_s << u"A4 Type B"_s;
-        QTest::newRow("A4 Type C") << u"A4 Type C"_s << u"A4 Type C"_s;
-        QTest::newRow("A5白紙") << u"A5白紙"_s << u"A5白紙"_s;
-        QTest::newRow("B5白紙") << u"B5白紙"_s << u"B5白紙"_s;
-        QTest::newRow("K-352") << u"K-352"_s << u"K-352"_s;
-        QTest::newRow("empty") << u""_s << u"K-352"_s;
-        QTest::newRow("any other") << u"A4白紙 "_s << u"K-352"_s;
-        QTest::newRow("full-width blank") << u"A4　Type B"_s << u"K-352"_s;
+        // The page label of the layout printed (empty: not built yet) and what it reads.
+        QTest::addColumn<QString>("pageLabel");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("named"); // the paper the notice names
+        const QString a4 = u"Label19"_s, k352 = u"Label1"_s;
+        QTest::newRow("A4白紙") << u"A4白紙"_s << a4 << u"Page  "_s << QString();
+        QTest::newRow("A4 Type B") << u"A4 Type B"_s << QString() << QString() << u"A4 Type B"_s;
+        QTest::newRow("A4 Type C") << u"A4 Type C"_s << QString() << QString() << u"A4 Type C"_s;
+        QTest::newRow("A5白紙") << u"A5白紙"_s << QString() << QString() << u"A5白紙"_s;
+        QTest::newRow("B5白紙") << u"B5白紙"_s << QString() << QString() << u"B5白紙"_s;
+        QTest::newRow("K-352") << u"K-352"_s << k352 << u"Pege"_s << QString();
+        QTest::newRow("empty") << u""_s << k352 << u"Pege"_s << QString();
+        QTest::newRow("any other") << u"A4白紙 "_s << k352 << u"Pege"_s << QString();
+        QTest::newRow("full-width blank") << u"A4　Type B"_s << k352 << u"Pege"_s << QString();
     }
-    // The exact paper text chooses the layout; one not built yet says so and changes nothing.
+    // The exact paper text chooses the layout, any other text K-352; one not built yet says so and
+    // changes nothing.
     void papers()
     {
         QFETCH(QString, paper);
+        QFETCH(QString, pageLabel);
+        QFETCH(QString, caption);
         QFETCH(QString, named);
         Window w;
         DialogScript d;
@@ -316,10 +324,13 @@ private Q_SLOTS:
             d.expect(MessageAnswer::Ok);
         w.click(w.panel.cmdプレビュー);
         QVERIFY(!w.panel.Cn印刷選択->isVisible());
-        if (named.isEmpty()) {
+        if (!pageLabel.isEmpty()) {
             QVERIFY(d.asked().isEmpty());
             QVERIFY(w.lastPreview());
             QCOMPARE(w.f.state.PrnLineNum, std::int16_t(3));
+            const PageText *label = w.lastPreview()->document().pages[0].text(pageLabel);
+            QVERIFY(label);
+            QCOMPARE(label->text, caption);
             return;
         }
         QCOMPARE(d.asked().size(), 1);
@@ -327,6 +338,59 @@ private Q_SLOTS:
         QVERIFY2(d.asked()[0].text.contains(named), qPrintable(d.asked()[0].text));
         QVERIFY(!w.lastPreview());
         QCOMPARE(w.printValues(), before);
+    }
+
+    // K-352 prints the print rows it rebuilds from the tab's lines, a second print leaving one set, and the
+    // company information as the settings tab shows it, saved or not.
+    void k352PrintsTheTabAsShown()
+    {
+        Window w;
+        DialogScript d;
+        w.fill(3);
+        w.f.settings().txt自社情報->setText(u"未登録の自社情報"_s);
+        for (int i = 0; i < 2; ++i) {
+            w.click(w.q.cmd印刷);
+            w.panel.cmb用紙選択->setText(u"K-352"_s);
+            w.click(w.panel.cmdプレビュー);
+        }
+        QVERIFY(d.asked().isEmpty());
+        QCOMPARE(w.panel.previews().size(), 2);
+        const QList<PrintRow> rows = PrintRowStore(w.f.state.WorkDB).read();
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[2].商品名, Value(u"部品3 六角ボルト M3"_s));
+        const ReportPage &page = w.lastPreview()->document().pages[0];
+        QCOMPARE(textsOf(page, u"txt商品名"_s).size(), 5);
+        QCOMPARE(textsOf(page, u"txt自社情報"_s), QStringList{u"未登録の自社情報"_s});
+        QCOMPARE(textsOf(page, u"Field5"_s), QStringList{u"1"_s});
+    }
+
+    // Print rows that cannot be written are told and nothing prints: the rows of the last print would
+    // show another quotation's lines.
+    void k352RowsThatCannotBeWrittenAreTold()
+    {
+        Window w;
+        DialogScript d;
+        w.fill(2);
+        w.click(w.q.cmd印刷);
+        w.panel.cmb用紙選択->setText(u"K-352"_s);
+        w.click(w.panel.cmdプレビュー);
+        const QList<PrintRow> before = PrintRowStore(w.f.state.WorkDB).read();
+        QCOMPARE(before.size(), 4);
+        w.fill(3);
+        w.f.state.WorkDB.Execute(
+            u"create trigger refuse before insert on w見積書明細印刷 "
+            "when new.商品名 = '部品3 六角ボルト M3' begin select raise(abort, 'disk'); end"_s);
+        d.expect(MessageAnswer::Ok);
+        w.click(w.q.cmd印刷);
+        w.panel.cmb用紙選択->setText(u"K-352"_s);
+        w.click(w.panel.cmdプレビュー);
+        QCOMPARE(d.asked().size(), 1);
+        QCOMPARE(d.asked()[0].caption, u"注意"_s);
+        QVERIFY2(d.asked()[0].text.startsWith(u"見積書の印刷データを作れないため、印刷できません。"_s),
+                 qPrintable(d.asked()[0].text));
+        QCOMPARE(w.panel.previews().size(), 1);
+        QCOMPARE(PrintRowStore(w.f.state.WorkDB).read(), before);
+        QVERIFY(!w.panel.Cn印刷選択->isVisible());
     }
 
     void lineCount_data()

@@ -9,6 +9,7 @@
 #include "platform/controls/TwipsGeometry.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/ArrayGrid.h"
+#include "platform/text/ReadingFold.h"
 #include "platform/types/Twips.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ void makeWhite(QWidget *widget)
 FmYubinKest::FmYubinKest(ModYubinKest &module, QWidget *parent) : FormDialog(parent), module(module)
 {
     buildControls();
+    ReadingFold::prepare();
 
     connect(cmd検索, &QPushButton::clicked, this, [this] { search(); });
     connect(cmdクリア, &QPushButton::clicked, this, [this] { clear(); });
@@ -45,6 +47,7 @@ FmYubinKest::FmYubinKest(ModYubinKest &module, QWidget *parent) : FormDialog(par
     });
     Grid->cellClicked = [this] { gridClicked(); };
     Grid->rowChanged = [this](int) { gridRowChanged(); };
+    connectAreaLists();
     new KeyPreview(this, [this](QWidget *control, QKeyEvent *event) { return previewKey(control, event); });
 }
 
@@ -136,13 +139,25 @@ void FmYubinKest::buildControls()
     Grid = new ArrayGrid(imContainer3D1);
     Grid->setObjectName(u"Grid"_s);
     setTwipsGeometry(Grid, 135, 2430, 8205, 3800);
-    Grid->setColumns({{u"郵便番号"_s, 900},
-                      {u"県かな"_s, 1100},
+    // Wide enough for a whole code; the prefecture reading needs less.
+    Grid->setColumns({{u"郵便番号"_s, 1050},
+                      {u"県かな"_s, 950},
                       {u"市町村かな"_s, 1350},
                       {u"町名かな"_s, 1350},
                       {u"都道府県"_s, 900},
                       {u"区市町村名"_s, 1250},
                       {u"町  名"_s, 1150}});
+
+    // Below the grid's header and its empty row, which is all a failed search shows.
+    lblNotice = new QLabel(imContainer3D1);
+    lblNotice->setObjectName(u"lblNotice"_s);
+    setTwipsGeometry(lblNotice, 255, 3120, 7965, 330);
+    lblNotice->setAlignment(Qt::AlignCenter);
+    lblNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette red = lblNotice->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    lblNotice->setPalette(red);
+    lblNotice->hide();
 
     Msg検索 = panel(u"Msg検索"_s, imContainer3D1, 2460, 3420, 3435, 1155);
     CSCmdBtn1 = new CommandButton(u"検索中です･･･"_s, Msg検索);
@@ -195,6 +210,7 @@ void FmYubinKest::Clear郵便検索()
     町名カナ.clear();
     module.YubinGridArray.ReDim(0, 7);
     Grid->setArray(&module.YubinGridArray);
+    lblNotice->hide();
 }
 
 void FmYubinKest::ChkLocalEria()
@@ -241,10 +257,11 @@ bool FmYubinKest::previewKey(QWidget *control, QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Escape:
         // Kana typed ahead in the prefecture list are the list's to drop first.
-        if (!都道府県カナ.isEmpty())
-            return false;
-        reject();
-        return true;
+        if (都道府県カナ.isEmpty()) {
+            reject();
+            return true;
+        }
+        break;
     case Qt::Key_F5:
         search();
         return false;
@@ -259,10 +276,15 @@ bool FmYubinKest::previewKey(QWidget *control, QKeyEvent *event)
     case Qt::Key_Down:
         if (control == TXT町名かな)
             TXT郵便番号->setFocus(Qt::OtherFocusReason);
-        return false;
+        break;
     default:
-        return false;
+        break;
     }
+    for (ComboBox *list : {cmb都道府県, cmb市町村, cmb町名}) {
+        if (control == list)
+            return listKey(list, event);
+    }
+    return false;
 }
 
 void FmYubinKest::search()
@@ -284,9 +306,10 @@ void FmYubinKest::clear()
 
 void FmYubinKest::choose()
 {
-    // The code as typed or taken from the grid, and the current row's names with the house number;
-    // a missing row or cell adds nothing.
-    module.Ret郵便番号 = TXT郵便番号->text();
+    // The code as typed or taken from the grid, in the dictionary's form so that the caller's "〒" and
+    // hyphen are not doubled; the current row's names with the house number; a missing row or cell adds
+    // nothing.
+    module.Ret郵便番号 = searchableCode(TXT郵便番号->text());
     module.Ret住所 = Grid->text(4) + Grid->text(5) + Grid->text(6) + TXT番地->text();
     accept();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ReadingIndex.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridArray.h"
 
@@ -24,9 +25,17 @@ struct ModYubinKest {
     // Set by the code and reading searches and a click in the grid: the prefecture list's next pick only
     // clears it.
     bool AreaSetByCode = false;
+    // The dictionary's readings for the reading search, read at its first use and kept while the
+    // library is loaded.
+    ReadingIndex readings;
 
     static ModYubinKest &instance();
 
     // Opens (non-zero) or closes the input method of a window, as far as the desktop allows.
     static void SetIME(QWidget *window, int open);
 };
+
+// The half-width katakana that a key of the Japanese kana keyboard gives with the input method closed: 45
+// keys, letters in either case; a kana of those 45 typed directly gives itself. "" for every other
+// character (small kana, the voicing marks, shifted digits and marks, ｦ).
+QString KeyToKana(QChar KeyAscii);

@@ -33,7 +33,8 @@ ReportTextLayout::Result measure(const QString &text, const ReportFont &font, QS
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(box.width());
+            // A text within the tolerance of the width is not clipped (below), so it is not broken either.
+            line.setLineWidth(box.width() + Tolerance);
             if (full)
                 continue;
             if (!result.lines.isEmpty() && y + lineHeight > box.height() + Tolerance) {

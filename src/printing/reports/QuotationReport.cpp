@@ -5,7 +5,6 @@
 #include "platform/report/ReportLabel.h"
 #include "platform/report/ReportLine.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/text/ShiftJis.h"
 #include "shell/ModKestM.h"
 #include "shell/PrintForm.h"
 
@@ -13,9 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-QuotationReport::QuotationReport(const ModKestM &state, int pageLines) : PageLines(pageLines), state(state)
+QuotationReport::QuotationReport(const ModKestM &state, int pageLines)
+    : QuotationLayout(state), PageLines(pageLines)
 {
-    setTitle(u"見積書"_s);
     // The handlers count the rows of a page; the engine never breaks one of its own accord.
     setPageBreaks(PageBreaks::ByHandlers);
 }
@@ -28,36 +27,6 @@ void QuotationReport::Clear明細行()
             field->setValue(Value(0));
             field->setText(QString());
         }
-}
-
-bool QuotationReport::hasLayoutRow() const
-{
-    return state.PrnFormNo.toInteger().value_or(-1) > -1;
-}
-
-std::optional<Value> QuotationReport::formValue(int index) const
-{
-    if (!hasLayoutRow())
-        return std::nullopt;
-    const std::int64_t slot = *state.PrnFormNo.toInteger();
-    if (slot >= std::int64_t(state.PrnFormData.size()) || index < 0 || index >= 100)
-        return std::nullopt;
-    const Value &value = state.PrnFormData[slot][index];
-    if (value.isNull())
-        return std::nullopt;
-    return value;
-}
-
-int QuotationReport::topOffset() const
-{
-    const std::optional<Value> tm = formValue(PrintForm::TM);
-    return tm ? ModKestM::ConvTwip(*tm, u"T"_s) : 0;
-}
-
-int QuotationReport::leftOffset() const
-{
-    const std::optional<Value> lm = formValue(PrintForm::LM);
-    return lm ? ModKestM::ConvTwip(*lm, u"T"_s) : 0;
 }
 
 std::int16_t QuotationReport::pagesFor(int lines, int pageLines)
@@ -132,20 +101,6 @@ int QuotationReport::shownPageTotal() const
     return std::max<int>(TotalPage, 1);
 }
 
-void QuotationReport::setText(ReportTextControl *control, const Value &value)
-{
-    if (control && !value.isNull())
-        control->setText(value.toString());
-}
-
-ReportTextControl *QuotationReport::textControl(const QString &name) const
-{
-    ReportControl *c = control(name);
-    if (!c || (c->kind() != ReportControl::Kind::Field && c->kind() != ReportControl::Kind::Label))
-        return nullptr;
-    return static_cast<ReportTextControl *>(c);
-}
-
 void QuotationReport::fillHeaderTexts()
 {
     const std::pair<const char16_t *, Value> texts[] = {
@@ -165,38 +120,6 @@ void QuotationReport::fillHeaderTexts()
         setText(textControl(QString::fromUtf16(name)), value);
 }
 
-void QuotationReport::fillSealCaptions()
-{
-    if (!hasLayoutRow())
-        return;
-    for (int i = 0; i < 4; ++i)
-        if (const std::optional<Value> caption = formValue(PrintForm::印鑑タイトル1 + i))
-            setText(textControl(u"txt印鑑%1"_s.arg(i + 1)), *caption);
-}
-
-std::optional<QString> QuotationReport::amountText(const Value &amount, const QString &pattern)
-{
-    if (amount.isNull())
-        return std::nullopt;
-    if (const std::optional<Currency> money = amount.toCurrency())
-        return NumberFormat::format(*money, pattern);
-    if (const QString *text = amount.text()) {
-        if (text->isEmpty())
-            return std::nullopt;
-        if (const std::optional<double> number = NumberFormat::parse(*text))
-            return NumberFormat::format(*number, pattern);
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> QuotationReport::quotedAmount() const
-{
-    // "¥" itself: the fonts draw "\" as the yen sign, but the PDF's text would read "\".
-    if (const std::optional<QString> amount = amountText(state.Prn見積金額, u"#,###"_s))
-        return u"¥"_s + *amount;
-    return std::nullopt;
-}
-
 bool QuotationReport::taxNoteShown() const
 {
     return !state.Prn消費税.isNull() && state.Prn税区分.toString() == u"外税";
@@ -206,45 +129,11 @@ void QuotationReport::placeTitle(ReportLabel *title, int left, int centre, int r
 {
     if (!hasLayoutRow() || !title)
         return;
-    if (const std::optional<Value> caption = formValue(PrintForm::タイトル1))
-        title->setCaption(caption->toString().isEmpty() ? u"見積書"_s : caption->toString());
+    if (const std::optional<QString> caption = layoutTitle())
+        title->setCaption(*caption);
     if (const std::optional<Value> position = formValue(PrintForm::タイトル位置)) {
         const QString where = position->toString();
         title->setLeft(where == u"左" ? left : where == u"中央" ? centre : right);
-    }
-}
-
-void QuotationReport::applyHeaderFonts(const HeaderSizes &withoutLayoutRow)
-{
-    const struct {
-        const char16_t *field;
-        int sizeIndex;
-        int fontIndex;
-        double defaultSize;
-    } fonts[] = {
-        {u"txt顧客情報", PrintForm::顧客情報サイズ, PrintForm::顧客情報フォント,
-         withoutLayoutRow.customerInfo},
-        {u"txt顧客名", PrintForm::顧客名サイズ, PrintForm::顧客名フォント, withoutLayoutRow.customerName},
-        {u"txt自社名", PrintForm::自社名サイズ, PrintForm::自社名フォント, withoutLayoutRow.companyName},
-        {u"txt自社情報", PrintForm::自社情報サイズ, PrintForm::自社情報フォント,
-         withoutLayoutRow.companyInfo},
-    };
-    const bool layoutRow = hasLayoutRow();
-    for (const auto &f : fonts) {
-        ReportTextControl *field = textControl(QString::fromUtf16(f.field));
-        if (!field)
-            continue;
-        if (!layoutRow) {
-            field->setFontSize(f.defaultSize);
-            continue;
-        }
-        // A size or a font that cannot be applied leaves the field's own.
-        if (const std::optional<Value> size = formValue(f.sizeIndex))
-            if (const std::optional<double> points = size->toDouble())
-                field->setFontSize(*points);
-        if (const std::optional<Value> family = formValue(f.fontIndex))
-            if (!family->toString().isEmpty())
-                field->setFontName(family->toString());
     }
 }
 
@@ -288,14 +177,7 @@ void QuotationReport::formatDecimals()
 
 void QuotationReport::fitProductName()
 {
-    ReportField *name = rowFields.name;
-    if (!name)
-        return;
-    name->setFontSize(nameSize);
-    if (ShiftJis::byteLength(name->text()) > nameLimit) {
-        name->setText(ShiftJis::cutToBytes(name->text(), nameCut));
-        name->setFontSize(nameSmallSize);
-    }
+    fitName(rowFields.name, nameLimit, nameCut, nameSize, nameSmallSize);
 }
 
 RowAction QuotationReport::pageRule()

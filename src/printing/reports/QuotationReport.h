@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/report/Report.h"
+#include "QuotationLayout.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Value.h"
 
@@ -10,7 +10,6 @@
 class ModKestM;
 class ReportField;
 class ReportLabel;
-class ReportTextControl;
 
 // The frame of the quotation layouts on plain paper: the report's own counters, its five handlers and the
 // steps they share. The report reads the print state, the layout-settings cache at slot PrnFormNo, the
@@ -21,11 +20,8 @@ class ReportTextControl;
 // pattern). It gives its paper, margins, band heights and colours in startLayout() and its page header in
 // formatHeader(), built from the steps below; where a layout's row or footer step differs from the
 // frame's, it overrides that handler and calls the shared steps it keeps.
-class QuotationReport : public Report {
+class QuotationReport : public QuotationLayout {
 public:
-    static inline const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
-    static inline const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
-
     QuotationReport(const ModKestM &state, int pageLines);
 
     // The report's own values. Report start resets them (once for each pass of a run).
@@ -84,47 +80,17 @@ protected:
     void pageFooterFormat() override;
 
     // The steps, for layouts that build their handlers from them.
-    const ModKestM &state;
-
-    // A layout row was loaded (PrnFormNo above -1).
-    bool hasLayoutRow() const;
-    // The layout row's value at the index; none without a layout row, or when the slot holds nothing there
-    // (a row that could not be read): then the step it feeds is not done.
-    std::optional<Value> formValue(int index) const;
-    // ConvTwip of the layout row's TM or LM; 0 without a layout row.
-    int topOffset() const;
-    int leftOffset() const;
     // The pages lines take at PageLines rows a page, rounded up; 0 for no line.
     static std::int16_t pagesFor(int lines, int pageLines);
 
-    // A text control's text from a print-state or settings value; a Null leaves what it shows.
-    static void setText(ReportTextControl *control, const Value &value);
-    // The text control of that name, if the layout has one.
-    ReportTextControl *textControl(const QString &name) const;
     // The page header's texts: number, date, company name and information (the saved settings), customer
     // name and information, the four conditions and the subject, each into the field of its name where
     // the layout has it.
     void fillHeaderTexts();
-    // txt印鑑1 to txt印鑑4 from the layout row's seal captions; without a row they keep their text.
-    void fillSealCaptions();
-    // The quoted amount as printed: "¥" and the amount in "#,###" ("¥" alone for 0); none for an empty
-    // amount box.
-    std::optional<QString> quotedAmount() const;
-    // An amount of the print state in the pattern; none for Null.
-    static std::optional<QString> amountText(const Value &amount, const QString &pattern);
     // The note that the tax is not included shows: tax calculation off, a tax amount, category "外税".
     bool taxNoteShown() const;
     // With a layout row: the title's caption (タイトル1, "見積書" when empty) and its left by タイトル位置.
     void placeTitle(ReportLabel *title, int left, int centre, int right);
-    // The four sizes of customer information, customer name, company name and company information.
-    struct HeaderSizes {
-        double customerInfo;
-        double customerName;
-        double companyName;
-        double companyInfo;
-    };
-    // With a layout row, the sizes and (where named) fonts of the layout row; without one, the given sizes.
-    void applyHeaderFonts(const HeaderSizes &withoutLayoutRow);
     // The colour of the ruling and headings: 白紙罫線色 with a layout row, 0 (black) without; none when
     // the layout row holds nothing there.
     std::optional<qint64> ruleColor() const;

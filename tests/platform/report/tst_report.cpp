@@ -128,6 +128,7 @@ private Q_SLOTS:
     void everyRunStartsFromTheDeclaredControls();
     void wrapAndClip_data();
     void wrapAndClip();
+    void withinTheToleranceStaysWhole();
     void verticalMiddle();
     void controlsPastTheirBand();
     void passOver();
@@ -390,6 +391,24 @@ void ReportTest::wrapAndClip()
         QVERIFY(item->lines[i].rect.bottom() <= item->rect.bottom() + 0.5);
         QCOMPARE(item->lines[i].rect.top(), item->lines[i - 1].rect.bottom());
     }
+}
+
+// A text a fraction of a twip wider than its box stays on its one line, whole: two digits that would
+// otherwise lose the second.
+void ReportTest::withinTheToleranceStaysWhole()
+{
+    const ReportFont font{Mincho, 11.5};
+    const QString digits = u"50"_s;
+    const double advance = QFontMetricsF(ReportFonts::qfont(font)).horizontalAdvance(digits);
+    const int width = int(std::ceil(advance - 0.5));
+    Report report;
+    report.pageHeader().setHeight(283);
+    report.pageHeader().addField(u"txt"_s, {100, 0, width, 283}, font)->setText(digits);
+    const PageText *item = report.run().pages[0].text(u"txt"_s);
+    QVERIFY(item);
+    QCOMPARE(item->lines.size(), 1);
+    QCOMPARE(item->lines[0].text, digits);
+    QVERIFY(!item->clipped);
 }
 
 void ReportTest::verticalMiddle()
