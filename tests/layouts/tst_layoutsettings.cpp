@@ -95,18 +95,36 @@ private Q_SLOTS:
         QTRY_VERIFY(!left && !right);
     }
 
-    // Saved in the A4 window, the title, its place and the offsets are in the next A4 preview.
-    void aSavedTitleReachesTheNextPreview()
+    void aSavedLayoutReachesTheNextPreview_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QPointF>("title"); // where the title prints, in twips
+        // A4: margins 1100 and 800, the title at 140 when on the left. TM 100 is 567 twips, LM 50 283.5,
+        // halves to even.
+        QTest::newRow("A4") << u"SetPrnMA4"_s << u"A4白紙"_s << QPointF(1100 + 284 + 140, 800 + 567);
+        // K-352: margins 880 and 460, the title at 283 and 160, lowered by T1 30 (170.1 twips).
+        QTest::newRow("K-352") << u"SetPrnK352"_s << u"K-352"_s
+                               << QPointF(880 + 284 + 283, 460 + 567 + 160 + 170);
+    }
+    // Saved in the layout window, the title, its place, the offsets and a seal caption are in the next
+    // preview of that paper; saved again while a preview is open, the next one has the new title.
+    void aSavedLayoutReachesTheNextPreview()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, paper);
+        QFETCH(QPointF, title);
         MainWindowFixture f;
         DialogScript script;
-        QTest::mouseClick(f.settings().cmdA4, Qt::LeftButton);
-        auto *w = dynamic_cast<LayoutSettingsWindow *>(f.windows.find(u"SetPrnMA4"_s));
+        QTest::mouseClick(buttonOf(f.settings(), name), Qt::LeftButton);
+        auto *w = dynamic_cast<LayoutSettingsWindow *>(f.windows.find(name));
         QVERIFY(w);
         type(w->txtタイトル1, u"御見積書"_s);
-        w->Opt左->setChecked(true);
+        if (w->Opt左)
+            w->Opt左->setChecked(true);
         type(w->numTM, u"100"_s);
         type(w->numLM, u"50"_s);
+        type(w->numT1, u"30"_s);
         type(w->txt印鑑[0], u"担当"_s);
         script.expect(MessageAnswer::Yes);
         QTest::mouseClick(w->cmd登録, Qt::LeftButton);
@@ -114,29 +132,29 @@ private Q_SLOTS:
 
         PrintPanel &panel = *f.main->printPanel;
         f.main->SSTab1->setCurrentIndex(0);
-        QTest::mouseClick(f.quotation().cmd印刷, Qt::LeftButton);
-        QCOMPARE(panel.cmb用紙選択->text(), u"A4白紙"_s);
-        QTest::mouseClick(panel.cmdプレビュー, Qt::LeftButton);
-        QVERIFY(!panel.previews().isEmpty());
-        const ReportPage &page = panel.previews().last()->document().pages[0];
-        const PageText *title = page.text(u"lblタイトル"_s);
-        QVERIFY(title);
-        QCOMPARE(title->text, u"御見積書"_s);
-        const double top = 800 + 567;   // TM 100: 10 mm
-        const double left = 1100 + 284; // LM 50: 283.5 twips, halves to even
-        QCOMPARE(title->rect.topLeft(), QPointF(left + 140, top));
+        auto preview = [&] {
+            QTest::mouseClick(f.quotation().cmd印刷, Qt::LeftButton);
+            panel.cmb用紙選択->setText(paper);
+            QTest::mouseClick(panel.cmdプレビュー, Qt::LeftButton);
+            return panel.previews().isEmpty() ? nullptr : panel.previews().last();
+        };
+        ReportPreview *first = preview();
+        QVERIFY(first);
+        const ReportPage &page = first->document().pages[0];
+        const PageText *printed = page.text(u"lblタイトル"_s);
+        QVERIFY(printed);
+        QCOMPARE(printed->text, u"御見積書"_s);
+        QCOMPARE(printed->rect.topLeft(), title);
         QCOMPARE(page.text(u"txt印鑑1"_s)->text, u"担当"_s);
 
-        // Saved again while the panel's preview is open: the next preview has it.
         type(w->txtタイトル1, u"見積書（控）"_s);
         script.expect(MessageAnswer::Yes);
         QTest::mouseClick(w->cmd登録, Qt::LeftButton);
-        QTest::mouseClick(f.quotation().cmd印刷, Qt::LeftButton);
-        QTest::mouseClick(panel.cmdプレビュー, Qt::LeftButton);
-        QCOMPARE(panel.previews().last()->document().pages[0].text(u"lblタイトル"_s)->text,
-                 u"見積書（控）"_s);
-        for (ReportPreview *preview : panel.previews())
-            preview->close();
+        ReportPreview *second = preview();
+        QVERIFY(second && second != first);
+        QCOMPARE(second->document().pages[0].text(u"lblタイトル"_s)->text, u"見積書（控）"_s);
+        for (ReportPreview *shown : panel.previews())
+            shown->close();
     }
 };
 
