@@ -1,11 +1,14 @@
-// Printing a stored 100-line quotation on the A4 plain layout and on the pre-printed form K-352.
-//   In process: the page model of a fresh report object, and the page model with its PDF; for K-352 also
-//   the rebuilding of its print rows (goal: under 5 ms).
+// Printing a stored 100-line quotation on each layout: A4 plain, A4 types B and C, A5, B5 and the
+// pre-printed form K-352 (the benchmarks' argument 0 to 5, the layout key their label).
+//   In process: the page model of a fresh report object, and the page model with its PDF, on the plain
+//   papers; for K-352 the rebuilding of its print rows (goal: under 5 ms) and its pages with their PDF.
 //   Whole process: printquote (start, open the data folder, the quotation into w明細 and the print state,
-//   its PDF, exit) against pdfanchor, a bare QPdfWriter process writing the same texts in the same fonts,
-//   and against LibreOffice converting a 100-row sheet to PDF; run back to back, their order rotating,
-//   medians reported. Goals: at most 1.5 × the anchor; at least 30 × faster than LibreOffice.
+//   its PDF, exit) against pdfanchor, a bare QPdfWriter process writing the same texts, bars and lines in
+//   the same fonts and colours on the same paper, and against LibreOffice converting a 100-row sheet to
+//   PDF; run back to back, their order rotating, medians reported. Goals: at most 1.5 × the anchor; at
+//   least 30 × faster than LibreOffice.
 //   The click: 印刷 then ﾌﾟﾚﾋﾞｭｰ on the quotation tab until the preview has painted its first page.
+#include "PrintLayouts.h"
 #include "app/KestM.h"
 #include "app/Main.h"
 #include "platform/controls/CommandButton.h"
@@ -15,8 +18,6 @@
 #include "printing/PrintData.h"
 #include "printing/PrintPanel.h"
 #include "printing/PrintRowStore.h"
-#include "printing/reports/Rpt見積書A401.h"
-#include "printing/reports/rpt見積書352.h"
 #include "quotation/QuotationTab.h"
 #include "quotation/model/LineTable.h"
 #include "quotation/model/QuotationStore.h"
@@ -46,6 +47,19 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Number = 1;
+
+// The layouts by the benchmarks' argument, with the pages the quotation takes on each.
+const struct {
+    const char16_t *key;
+    qsizetype pages;
+} Layouts[] = {{u"MA4", 4}, {u"MA4B", 4}, {u"MA4C", 7}, {u"MA5", 10}, {u"MB5", 10}, {u"K352", 3}};
+
+QString keyOf(benchmark::State &st)
+{
+    const QString key = QString::fromUtf16(Layouts[st.range(0)].key);
+    st.SetLabel(key.toStdString());
+    return key;
+}
 
 // A data folder holding the settings and one stored quotation of 100 lines, every tenth a subtotal.
 struct Folder {
@@ -134,35 +148,26 @@ struct PrintReady {
         state.PrnFormNo = Value(state.Read印刷フォーム(layoutKey));
     }
     // A fresh report object of the layout.
-    std::unique_ptr<Report> report() const
-    {
-        if (layoutKey == u"K352")
-            return std::make_unique<rpt見積書352>(state);
-        return std::make_unique<Rpt見積書A401>(state);
-    }
+    std::unique_ptr<Report> report() const { return createLayout(layoutKey, state); }
 };
 
 void BM_PageModel(benchmark::State &st)
 {
-    PrintReady ready;
+    PrintReady ready(keyOf(st));
     qsizetype pages = 0;
-    for (auto _ : st) {
-        Rpt見積書A401 report(ready.state);
-        pages = report.run().pages.size();
-    }
-    if (pages != 4)
-        st.SkipWithError("not four pages");
+    for (auto _ : st)
+        pages = ready.report()->run().pages.size();
+    if (pages != Layouts[st.range(0)].pages)
+        st.SkipWithError("not the pages the layout takes");
 }
 
 void BM_PageModelAndPdf(benchmark::State &st)
 {
-    PrintReady ready;
+    PrintReady ready(keyOf(st));
     QTemporaryDir out;
     const QString path = out.filePath(u"quote.pdf"_s);
-    for (auto _ : st) {
-        Rpt見積書A401 report(ready.state);
-        ReportOutput::writePdf(report.run(), path);
-    }
+    for (auto _ : st)
+        ReportOutput::writePdf(ready.report()->run(), path);
     if (QFileInfo(path).size() == 0)
         st.SkipWithError("no PDF written");
 }
@@ -177,22 +182,6 @@ void BM_K352PrintRows(benchmark::State &st)
         store.rebuild(ready.state, ready.state);
     if (store.read().size() != 102)
         st.SkipWithError("not 102 print rows");
-}
-
-void BM_K352PageModelAndPdf(benchmark::State &st)
-{
-    PrintReady ready(u"K352"_s);
-    QTemporaryDir out;
-    const QString path = out.filePath(u"quote.pdf"_s);
-    qsizetype pages = 0;
-    for (auto _ : st) {
-        rpt見積書352 report(ready.state);
-        ReportDocument document = report.run();
-        pages = document.pages.size();
-        ReportOutput::writePdf(document, path);
-    }
-    if (pages != 3)
-        st.SkipWithError("not three pages");
 }
 
 QString beside(const QString &program)
@@ -271,18 +260,31 @@ Timed printProcess(const QString &pdf, const QString &layoutKey = u"MA4"_s)
     return {"print_ms", [arguments] { return timed(beside(u"printquote"_s), arguments); }, {}};
 }
 
-// The layout's pages as pdfanchor draws them: each line of text with its font's installed family, size,
-// weight, alignment and box; each line and box.
-void writeAnchorItems(const QString &path, const QString &layoutKey = u"MA4"_s)
+// The layout's pages as pdfanchor draws them: the paper; each bar; each line of text with its font's
+// installed family, size, weight, colour, alignment and box; each line and box in its colour.
+void writeAnchorItems(const QString &path, const QString &layoutKey)
 {
     PrintReady ready(layoutKey);
     const ReportDocument document = ready.report()->run();
-    QByteArray items;
     auto n = [](double v) { return QByteArray::number(v, 'f', 2); };
+    QByteArray items = "S\t" + n(document.paper.sizePoints().width()) + '\t' +
+                       n(document.paper.sizePoints().height()) + '\n';
+    QColor drawn = Qt::black;
+    auto ink = [&](const QColor &color) {
+        if (color != drawn)
+            items += "C\t" + color.name().toLatin1() + '\n';
+        drawn = color;
+    };
     for (const ReportPage &page : document.pages) {
         items += "P\n";
         for (const PageItem &item : page.items) {
             if (const auto *t = std::get_if<PageText>(&item)) {
+                if (t->backColor) {
+                    ink(*t->backColor);
+                    items += "R\t" + n(t->rect.left()) + '\t' + n(t->rect.top()) + '\t' + n(t->rect.width()) +
+                             '\t' + n(t->rect.height()) + '\n';
+                }
+                ink(t->foreColor);
                 const QString family = QFont::substitutes(t->font.family).value(0, t->font.family);
                 for (const TextLine &line : t->lines)
                     items += "T\t" + family.toUtf8() + '\t' + n(t->font.size) + '\t' +
@@ -290,9 +292,11 @@ void writeAnchorItems(const QString &path, const QString &layoutKey = u"MA4"_s)
                              n(line.rect.left()) + '\t' + n(line.rect.top()) + '\t' + n(line.rect.width()) +
                              '\t' + n(line.rect.height()) + '\t' + line.text.toUtf8() + '\n';
             } else if (const auto *l = std::get_if<PageLine>(&item)) {
+                ink(l->stroke.color);
                 items += "L\t" + n(l->from.x()) + '\t' + n(l->from.y()) + '\t' + n(l->to.x()) + '\t' +
                          n(l->to.y()) + '\t' + n(l->stroke.width) + '\n';
             } else if (const auto *b = std::get_if<PageBox>(&item)) {
+                ink(b->stroke.color);
                 items += "B\t" + n(b->rect.left()) + '\t' + n(b->rect.top()) + '\t' + n(b->rect.width()) +
                          '\t' + n(b->rect.height()) + '\t' + n(b->cornerRadius) + '\t' + n(b->stroke.width) +
                          '\n';
@@ -304,21 +308,24 @@ void writeAnchorItems(const QString &path, const QString &layoutKey = u"MA4"_s)
     file.write(items);
 }
 
-// Against a bare QPdfWriter process writing the same texts in the same fonts (IPA P明朝, and IPA Pゴシック
-// for the title) at the same places, with the same lines and boxes. Goal: print_per_anchor at most 1.5.
+// Against a bare QPdfWriter process writing the same texts in the same fonts (IPA P明朝, and the IPA gothics
+// for the titles and footers) and colours at the same places, with the same bars, lines and boxes, on the
+// same paper. Goal: print_per_anchor at most 1.5.
 void BM_WholeProcessVsAnchor(benchmark::State &st)
 {
+    const QString key = keyOf(st);
     QTemporaryDir out;
     const QString items = out.filePath(u"items.txt"_s);
-    writeAnchorItems(items);
+    writeAnchorItems(items, key);
     const QStringList anchor{out.filePath(u"anchor.pdf"_s), items};
-    std::vector<Timed> processes{printProcess(out.filePath(u"print.pdf"_s)),
+    std::vector<Timed> processes{printProcess(out.filePath(u"print.pdf"_s), key),
                                  {"anchor_ms", [&] { return timed(beside(u"pdfanchor"_s), anchor); }, {}}};
     if (rounds(st, processes))
         st.counters["print_per_anchor"] = medianRatio(processes[0], processes[1]);
 }
 
-// Against the report engine benchmark's anchor: its synthetic layout's fewer texts, one font, no lines.
+// A4 plain against the report engine benchmark's anchor: its synthetic layout's fewer texts, one font, no
+// lines.
 void BM_WholeProcessVsSyntheticAnchor(benchmark::State &st)
 {
     QTemporaryDir out;
@@ -329,26 +336,11 @@ void BM_WholeProcessVsSyntheticAnchor(benchmark::State &st)
         st.counters["print_per_anchor"] = medianRatio(processes[0], processes[1]);
 }
 
-// K-352 against the bare QPdfWriter process writing its pages' texts in the same fonts at the same places.
-// Goal: print_per_anchor at most 1.5.
-void BM_K352WholeProcessVsAnchor(benchmark::State &st)
-{
-    QTemporaryDir out;
-    const QString items = out.filePath(u"items.txt"_s);
-    writeAnchorItems(items, u"K352"_s);
-    const QStringList anchor{out.filePath(u"anchor.pdf"_s), items};
-    std::vector<Timed> processes{printProcess(out.filePath(u"print.pdf"_s), u"K352"_s),
-                                 {"anchor_ms", [&] { return timed(beside(u"pdfanchor"_s), anchor); }, {}}};
-    if (rounds(st, processes))
-        st.counters["print_per_anchor"] = medianRatio(processes[0], processes[1]);
-}
-
 // Against LibreOffice converting the same 100 rows from a sheet to PDF, with the anchor of the same texts
-// in the same run, for the layout of the argument (0 A4 plain, 1 K-352). Goal: libreoffice_per_print at
-// least 30.
+// in the same run. Goal: libreoffice_per_print at least 30.
 void BM_WholeProcessVsLibreOffice(benchmark::State &st)
 {
-    const QString layoutKey = st.range(0) == 1 ? u"K352"_s : u"MA4"_s;
+    const QString layoutKey = keyOf(st);
     const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
     if (soffice.isEmpty()) {
         st.SkipWithError("soffice not installed (libreoffice-calc-nogui)");
@@ -439,11 +431,13 @@ void BM_PreviewClick(benchmark::State &st)
 } // namespace
 
 BENCHMARK(BM_PageModel)
+    ->DenseRange(0, 5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_PageModelAndPdf)
+    ->DenseRange(0, 5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10)
@@ -453,17 +447,14 @@ BENCHMARK(BM_K352PrintRows)
     ->UseRealTime()
     ->Repetitions(10)
     ->ReportAggregatesOnly();
-BENCHMARK(BM_K352PageModelAndPdf)
+BENCHMARK(BM_WholeProcessVsAnchor)
+    ->DenseRange(0, 5)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(10)
-    ->ReportAggregatesOnly();
-BENCHMARK(BM_WholeProcessVsAnchor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+    ->UseManualTime()
+    ->Iterations(30);
 BENCHMARK(BM_WholeProcessVsSyntheticAnchor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-BENCHMARK(BM_K352WholeProcessVsAnchor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_WholeProcessVsLibreOffice)
-    ->Arg(0)
-    ->Arg(1)
+    ->DenseRange(0, 5)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(6);

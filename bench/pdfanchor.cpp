@@ -2,8 +2,10 @@
 // QPdfWriter and exits.
 //   pdfanchor OUT.pdf: the texts of the 100-row A4 quotation of the engine's benchmark (its synthetic
 //   layout: header on each of four pages, 30 rows a page, footer), all in IPA P明朝.
-//   pdfanchor OUT.pdf ITEMS: the pages listed in ITEMS, as bench_print writes them from the A4 plain
-//   layout's pages: every line of text in its font, size and place, and the lines and boxes.
+//   pdfanchor OUT.pdf ITEMS: the pages listed in ITEMS, as bench_print writes them from a plain-paper
+//   layout's pages: the paper, every line of text in its font, size, colour and place, the filled bars, and
+//   the lines and boxes in their colours.
+#include <QColor>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -38,19 +40,21 @@ qint64 amount(int line)
     return qint64(line) * (100 + line);
 }
 
-// One item a line, its fields separated by tabs, lengths in twips: "P" starts a page after the first;
-// "T family points bold align left top width height text" (align 0 left, 1 centre, 2 right); "L x1 y1 x2
-// y2 width"; "B left top width height radius width".
-bool drawItems(QPdfWriter &writer, QPainter &p, const QString &path)
+// One item a line, its fields separated by tabs, lengths in twips: "S width height" the paper in points,
+// first; "P" starts a page after the first; "C #rrggbb" the colour of the items after it; "R left top
+// width height" a bar filled in it; "T family points bold align left top width height text" (align 0
+// left, 1 centre, 2 right); "L x1 y1 x2 y2 width"; "B left top width height radius width".
+bool drawItems(QPdfWriter &writer, QPainter &p, const QList<QByteArray> &lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> lines = file.readAll().split('\n');
     bool first = true;
+    QColor color = Qt::black;
     for (const QByteArray &line : lines) {
         const QList<QByteArray> f = line.split('\t');
-        if (f[0] == "P") {
+        if (f[0] == "C" && f.size() >= 2) {
+            color = QColor(QString::fromLatin1(f[1]));
+        } else if (f[0] == "R" && f.size() >= 5) {
+            p.fillRect(QRectF(f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble()), color);
+        } else if (f[0] == "P") {
             if (!first)
                 writer.newPage();
             first = false;
@@ -59,7 +63,7 @@ bool drawItems(QPdfWriter &writer, QPainter &p, const QString &path)
             font.setPixelSize(int(f[2].toDouble() * 20 + 0.5));
             font.setBold(f[3] == "1");
             p.setFont(font);
-            p.setPen(Qt::black);
+            p.setPen(color);
             const int align = f[4].toInt();
             const Qt::Alignment h = align == 1   ? Qt::AlignHCenter
                                     : align == 2 ? Qt::AlignRight
@@ -67,10 +71,10 @@ bool drawItems(QPdfWriter &writer, QPainter &p, const QString &path)
             p.drawText(QRectF(f[5].toDouble(), f[6].toDouble(), f[7].toDouble(), f[8].toDouble()),
                        int(h | Qt::AlignTop), QString::fromUtf8(f[9]));
         } else if (f[0] == "L" && f.size() >= 6) {
-            p.setPen(QPen(Qt::black, f[5].toDouble()));
+            p.setPen(QPen(color, f[5].toDouble()));
             p.drawLine(QPointF(f[1].toDouble(), f[2].toDouble()), QPointF(f[3].toDouble(), f[4].toDouble()));
         } else if (f[0] == "B" && f.size() >= 7) {
-            p.setPen(QPen(Qt::black, f[6].toDouble()));
+            p.setPen(QPen(color, f[6].toDouble()));
             const QRectF r(f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble());
             const double radius = f[5].toDouble();
             if (radius > 0)
@@ -92,9 +96,20 @@ int main(int argc, char **argv)
     QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
     writer.setResolution(1440);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    if (argc >= 3) {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        const QList<QByteArray> paper = lines.value(0).split('\t');
+        if (paper[0] == "S" && paper.size() >= 3)
+            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(paper[1].toDouble(), paper[2].toDouble()),
+                                                       QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                             QPageLayout::Portrait, QMarginsF()));
+        QPainter p(&writer);
+        return drawItems(writer, p, lines) && p.end() ? 0 : 1;
+    }
     QPainter p(&writer);
-    if (argc >= 3)
-        return drawItems(writer, p, QString::fromLocal8Bit(argv[2])) && p.end() ? 0 : 1;
     for (int page = 1; page <= 4; ++page) {
         if (page > 1)
             writer.newPage();

@@ -1,14 +1,13 @@
 // The whole-process print that bench_print times against the bare QPdfWriter anchor: opens a data folder,
 // takes a stored quotation into w明細 and the print state as the print dispatch does, and writes its PDF
-// on the A4 plain layout, or with K352 on the pre-printed form (its print rows rebuilt first).
-// Usage: printquote DATA_FOLDER/ NUMBER OUT.pdf [MA4|K352]
+// on the layout of KEY: MA4 (A4 plain, the default), MA4B, MA4C, MA5, MB5, or K352 for the pre-printed
+// form (its print rows rebuilt first). Usage: printquote DATA_FOLDER/ NUMBER OUT.pdf [KEY]
+#include "PrintLayouts.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/text/DateFormat.h"
 #include "printing/PrintData.h"
 #include "printing/PrintRowStore.h"
-#include "printing/reports/Rpt見積書A401.h"
-#include "printing/reports/rpt見積書352.h"
 #include "quotation/model/LineTable.h"
 #include "quotation/model/QuotationStore.h"
 #include "shell/Fonts.h"
@@ -17,7 +16,6 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -44,13 +42,13 @@ int main(int argc, char **argv)
                                                                                      : u"yyyy年mm月dd日"_s);
         PrintData::copyHeader(state, *quotation, state.Cfg自社情報, true);
         state.PrnLineNum = std::int16_t(PrintData::filledLineCount(lines.read()));
-        const bool k352 = argc > 4 && QByteArray(argv[4]) == "K352";
-        if (k352)
+        const QString key = argc > 4 ? QString::fromLocal8Bit(argv[4]) : u"MA4"_s;
+        const std::unique_ptr<Report> report = createLayout(key, state);
+        if (!report)
+            return 2;
+        if (key == u"K352")
             PrintRowStore(state.WorkDB).rebuild(state, state);
-        state.PrnFormNo = Value(state.Read印刷フォーム(k352 ? u"K352"_s : u"MA4"_s));
-        const std::unique_ptr<Report> report =
-            k352 ? std::unique_ptr<Report>(std::make_unique<rpt見積書352>(state))
-                 : std::unique_ptr<Report>(std::make_unique<Rpt見積書A401>(state));
+        state.PrnFormNo = Value(state.Read印刷フォーム(key));
         ReportOutput::writePdf(report->run(), QString::fromLocal8Bit(argv[3]));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());

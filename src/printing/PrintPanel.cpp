@@ -12,6 +12,10 @@
 #include "platform/report/ReportPreview.h"
 #include "printing/PrintRowStore.h"
 #include "printing/reports/Rpt見積書A401.h"
+#include "printing/reports/Rpt見積書A401B.h"
+#include "printing/reports/Rpt見積書A401C.h"
+#include "printing/reports/Rpt見積書A5.h"
+#include "printing/reports/rpt見積書B5.h"
 #include "printing/reports/rpt見積書352.h"
 #include "quotation/model/LineTable.h"
 #include "shell/ModKestM.h"
@@ -123,22 +127,26 @@ void PrintPanel::SetPrnData見積書A4(bool preview, bool printDate)
 
 void PrintPanel::SetPrnData見積書A4B(bool preview, bool printDate)
 {
-    cannotPrintYet(u"A4 Type B"_s);
+    printOn(
+        u"MA4B"_s, [this] { return std::make_unique<Rpt見積書A401B>(state); }, preview, printDate);
 }
 
 void PrintPanel::SetPrnData見積書A4C(bool preview, bool printDate)
 {
-    cannotPrintYet(u"A4 Type C"_s);
+    printOn(
+        u"MA4C"_s, [this] { return std::make_unique<Rpt見積書A401C>(state); }, preview, printDate);
 }
 
 void PrintPanel::SetPrnData見積書A5(bool preview, bool printDate)
 {
-    cannotPrintYet(u"A5白紙"_s);
+    printOn(
+        u"MA5"_s, [this] { return std::make_unique<Rpt見積書A5>(state); }, preview, printDate);
 }
 
 void PrintPanel::SetPrnData見積書B5(bool preview, bool printDate)
 {
-    cannotPrintYet(u"B5白紙"_s);
+    printOn(
+        u"MB5"_s, [this] { return std::make_unique<rpt見積書B5>(state); }, preview, printDate);
 }
 
 void PrintPanel::SetPrnData見積書K352(bool preview, bool printDate)

@@ -297,10 +297,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("named"); // the paper the notice names
         const QString a4 = u"Label19"_s, k352 = u"Label1"_s;
         QTest::newRow("A4白紙") << u"A4白紙"_s << a4 << u"Page  "_s << QString();
-        QTest::newRow("A4 Type B") << u"A4 Type B"_s << QString() << QString() << u"A4 Type B"_s;
-        QTest::newRow("A4 Type C") << u"A4 Type C"_s << QString() << QString() << u"A4 Type C"_s;
-        QTest::newRow("A5白紙") << u"A5白紙"_s << QString() << QString() << u"A5白紙"_s;
-        QTest::newRow("B5白紙") << u"B5白紙"_s << QString() << QString() << u"B5白紙"_s;
+        QTest::newRow("A4 Type B") << u"A4 Type B"_s << a4 << u"Page  "_s << QString();
+        QTest::newRow("A4 Type C") << u"A4 Type C"_s << a4 << u"Page  "_s << QString();
+        QTest::newRow("A5白紙") << u"A5白紙"_s << a4 << u"Page  "_s << QString();
+        QTest::newRow("B5白紙") << u"B5白紙"_s << u"Label51"_s << u"Page :"_s << QString();
         QTest::newRow("K-352") << u"K-352"_s << k352 << u"Pege"_s << QString();
         QTest::newRow("empty") << u""_s << k352 << u"Pege"_s << QString();
         QTest::newRow("any other") << u"A4白紙 "_s << k352 << u"Pege"_s << QString();
@@ -338,6 +338,42 @@ private Q_SLOTS:
         QVERIFY2(d.asked()[0].text.contains(named), qPrintable(d.asked()[0].text));
         QVERIFY(!w.lastPreview());
         QCOMPARE(w.printValues(), before);
+    }
+
+    void eachPaperPrintsOnItsLayout_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("key");    // the layout row loaded
+        QTest::addColumn<QString>("marker"); // a control only that layout has
+        QTest::addColumn<int>("pages");      // of 20 lines
+        QTest::newRow("A4白紙") << u"A4白紙"_s << u"MA4"_s << u"Label2"_s << 1;
+        QTest::newRow("A4 Type B") << u"A4 Type B"_s << u"MA4B"_s << u"Lbl件名"_s << 1;
+        QTest::newRow("A4 Type C") << u"A4 Type C"_s << u"MA4C"_s << u"Lbl件名"_s << 2;
+        QTest::newRow("A5白紙") << u"A5白紙"_s << u"MA5"_s << u"lbl下記"_s << 2;
+        QTest::newRow("B5白紙") << u"B5白紙"_s << u"MB5"_s << u"Label51"_s << 2;
+    }
+    // Each paper prints on its own layout with its own layout row.
+    void eachPaperPrintsOnItsLayout()
+    {
+        QFETCH(QString, paper);
+        QFETCH(QString, key);
+        QFETCH(QString, marker);
+        QFETCH(int, pages);
+        Window w;
+        for (const QString &k : {u"MA4"_s, u"MA4B"_s, u"MA4C"_s, u"MA5"_s, u"MB5"_s})
+            w.f.state.DataDB.Execute(u"insert into 印刷フォーム (型番, タイトル1) values (?, ?)"_s,
+                                     {Value(k), Value(k + u"の見積書"_s)});
+        w.fill(20);
+        w.click(w.q.cmd印刷);
+        w.panel.cmb用紙選択->setText(paper);
+        w.click(w.panel.cmdプレビュー);
+        ReportPreview *preview = w.lastPreview();
+        QVERIFY(preview);
+        QCOMPARE(preview->pageCount(), pages);
+        const ReportPage &page = preview->document().pages[0];
+        QCOMPARE(page.text(u"lblタイトル"_s)->text, key + u"の見積書"_s);
+        QVERIFY(page.text(marker));
+        QCOMPARE(w.f.state.PrnFormData[*w.f.state.PrnFormNo.toInteger()][0], Value(key));
     }
 
     // K-352 prints the print rows it rebuilds from the tab's lines, a second print leaving one set, and the

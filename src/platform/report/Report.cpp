@@ -217,13 +217,19 @@ void Report::place(Pass &pass, ReportBand &band, double top)
             item.control = t->name();
             item.rect = QRectF(origin + QPointF(t->left(), t->top()), QSizeF(t->width(), t->height()));
             item.text = t->text();
+            ReportFont font = t->font();
+            bool wrap = t->wordWrap();
+            if (t->shrinksToFit()) {
+                font.size = texts->fittedSize(t->text(), font, item.rect.width());
+                wrap = false;
+            }
             const ReportTextLayout::Result &shown =
-                texts->layout(t->text(), t->font(), item.rect.size(), t->wordWrap(), t->verticalAlignment());
+                texts->layout(t->text(), font, item.rect.size(), wrap, t->verticalAlignment());
             item.lines = shown.lines;
             for (TextLine &line : item.lines)
                 line.rect.translate(item.rect.topLeft());
             item.clipped = shown.clipped;
-            item.font = t->font();
+            item.font = font;
             item.foreColor = t->foreColor();
             item.backColor = t->backColor();
             item.align = t->alignment();

@@ -37,6 +37,12 @@ public:
     bool wordWrap() const { return state.wordWrap; }
     void setWordWrap(bool wrap) { state.wordWrap = wrap; }
 
+    // Off by default. On, the text stays one line and shows at the largest half-point size, at most the
+    // font's own, at which it fits the box's width (down to 1 point; blanks at its end do not count): for
+    // a caption or a number that must not lose a character where its font is wider than its box.
+    bool shrinksToFit() const { return state.shrinkToFit; }
+    void setShrinkToFit(bool shrink) { state.shrinkToFit = shrink; }
+
 protected:
     ReportTextControl(QString name, Kind kind, const QRect &twips, const ReportFont &font, HAlign align);
     void keepDeclared() override;
@@ -51,6 +57,7 @@ private:
         HAlign align = HAlign::Left;
         VAlign verticalAlign = VAlign::Top;
         bool wordWrap = true;
+        bool shrinkToFit = false;
     };
     State state;
     State declared;

@@ -4,8 +4,12 @@
 #include "ReportFonts.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +73,61 @@ ReportTextLayout::Result measure(const QString &text, const ReportFont &font, QS
     return result;
 }
 
+// The widest line of the text, unwrapped, in twips; blanks at the end of a line show nothing and do not
+// count.
+double naturalWidth(const QString &text, const ReportFont &font)
+{
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::NoWrap);
+    QString plain = text;
+    plain.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    double widest = 0;
+    for (QString paragraph : plain.split(u'\n')) {
+        while (!paragraph.isEmpty() && paragraph.back().isSpace())
+            paragraph.chop(1);
+        QTextLayout layout(paragraph, ReportFonts::qfont(font));
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(1e6); // wider than any paper: the line is laid out whole
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        layout.endLayout();
+    }
+    return widest;
+}
+
 } // namespace
+
+double ReportTextLayout::fittedSize(const QString &text, const ReportFont &font, double width)
+{
+    constexpr double Smallest = 1;
+    const QString key =
+        u"%1\x1f%2\x1f%3\x1f%4\x1f"_s.arg(font.family).arg(font.size).arg(int(font.bold)).arg(width) + text;
+    if (const auto it = fitted.constFind(key); it != fitted.constEnd())
+        return *it;
+    auto fits = [&](double size) {
+        ReportFont at = font;
+        at.size = size;
+        return naturalWidth(text, at) <= width + Tolerance;
+    };
+    double size = font.size;
+    if (size > Smallest && !fits(size)) {
+        // The width grows with the size: start from the proportional guess, then find the largest half
+        // point that fits, never above the font's own size.
+        const double own = font.size;
+        const double guess = own * width / std::max(naturalWidth(text, font), 1.0);
+        size = std::clamp(std::floor(guess * 2) / 2, Smallest, std::ceil(own * 2) / 2 - 0.5);
+        while (size > Smallest && !fits(size))
+            size -= 0.5;
+        while (size + 0.5 < own && fits(size + 0.5))
+            size += 0.5;
+        size = std::max(size, Smallest);
+    }
+    fitted.insert(key, size);
+    return size;
+}
 
 const ReportTextLayout::Result &ReportTextLayout::layout(const QString &text, const ReportFont &font,
                                                          QSizeF box, bool wordWrap, VAlign align)

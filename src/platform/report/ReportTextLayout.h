@@ -22,7 +22,13 @@ public:
     const Result &layout(const QString &text, const ReportFont &font, QSizeF box, bool wordWrap,
                          VAlign align);
 
+    // The largest size at which every line of the text, unwrapped and without its trailing blanks, fits
+    // the width: the font's own when it fits, else the largest half point below it that does, down to 1
+    // point.
+    double fittedSize(const QString &text, const ReportFont &font, double width);
+
 private:
     // Texts repeat from page to page (the header) and row to row; each is measured once a run.
     QHash<QString, Result> cache;
+    QHash<QString, double> fitted;
 };

@@ -3,13 +3,18 @@
 #include "platform/types/Currency.h"
 #include "platform/types/Value.h"
 
+#include <QLine>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 class ModKestM;
 class ReportField;
 class ReportLabel;
+class ReportLine;
+class ReportTextControl;
 
 // The frame of the quotation layouts on plain paper: the report's own counters, its five handlers and the
 // steps they share. The report reads the print state, the layout-settings cache at slot PrnFormNo, the
@@ -61,6 +66,52 @@ protected:
     // How the footer shows the page's sum.
     QString subtotalPattern = QStringLiteral("###,###,###,###");
 
+    // The rows of the layouts on A4 and A5: the product name, quantity, unit, unit price and amount cells
+    // at their lefts and widths (quantity and unit price bound in "#,##0.00", the amount in "#,##0"), the
+    // hidden txtBold and txt小計Fl, the rule under the row and the six column dividers down to it. The
+    // cells become the row steps' fields; the band keeps its stored height of 705 until report start.
+    struct RowPlaces {
+        std::array<int, 5> lefts{};
+        std::array<int, 5> widths{};
+        int top = 40;
+        int height = 270;
+        ReportFont font;
+        int bandHeight = 705;
+        int rule = 295;
+        int ruleRight = 9910;
+        std::array<int, 6> dividers{};
+    };
+    void declareRows(const RowPlaces &places);
+
+    // "Page  " n "/ " m at the foot of the layouts on A4 and A5: the two labels, the engine's page number
+    // and the page total.
+    struct PageNumbers {
+        ReportLabel *page = nullptr;
+        ReportField *number = nullptr;
+        ReportLabel *slash = nullptr;
+        ReportField *total = nullptr;
+    };
+    PageNumbers declarePageNumbers();
+
+    // The footer of the layouts with caption bars, 975 high: the memo and the page's sum beside their
+    // captions (lettered white on bars of the fill colour, named with the prefix "Lbl" or "lbl"), the rule
+    // under the sum, and the page number with its labels in RGB(52,80,71). The memo, the sum and the page
+    // total become the footer step's fields.
+    struct BarFooter {
+        ReportLabel *memoCaption = nullptr;
+        ReportField *memo = nullptr;
+        ReportLabel *sumCaption = nullptr;
+        ReportField *sum = nullptr;
+        PageNumbers numbers;
+    };
+    struct BarFooterPlaces {
+        QString prefix;
+        int memoHeight = 840;
+        int sumWidth = 1440;
+        int ruleRight = 9900;
+    };
+    BarFooter declareBarFooter(qint64 fill, const BarFooterPlaces &places);
+
     // The layout's part of report start: paper, orientation, margins (the offsets are in twips, 0 without
     // a layout row), band heights and the ruling's colour. The frame sets the row source, w明細 of the
     // work file, and the counters.
@@ -90,12 +141,67 @@ protected:
     // The note that the tax is not included shows: tax calculation off, a tax amount, category "外税".
     bool taxNoteShown() const;
     // With a layout row: the title's caption (タイトル1, "見積書" when empty) and its left by タイトル位置.
-    void placeTitle(ReportLabel *title, int left, int centre, int right);
+    // Without one: the caption "見積書" at leftWithoutRow where given, else the title as stored.
+    void placeTitle(ReportLabel *title, int left, int centre, int right,
+                    std::optional<int> leftWithoutRow = std::nullopt);
     // The colour of the ruling and headings: 白紙罫線色 with a layout row, 0 (black) without; none when
     // the layout row holds nothing there.
     std::optional<qint64> ruleColor() const;
     // Every line and box of the three bands in that colour.
     void colorRuling(qint64 color);
+
+    // The colours of the layouts with caption bars: without a layout row the layout's own fill and white
+    // lettering, with one 白紙罫線色 and タイトル文字色; none where the row holds nothing there.
+    struct BarColors {
+        std::optional<qint64> fill;
+        std::optional<qint64> text;
+    };
+    BarColors barColors(qint64 fillWithoutLayoutRow) const;
+    // The bars filled and lettered (filled even when they show no text), the notes lettered in the fill
+    // colour, and every line and box in it.
+    void colorBars(const BarColors &colors, std::initializer_list<ReportTextControl *> bars,
+                   std::initializer_list<ReportTextControl *> notes);
+
+    // A fixed caption shows whole: every label but the title, whose caption a layout row may replace,
+    // prints smaller where its font is too wide for its box; so do the page numbers, whose boxes hold one
+    // digit less than ten pages need. The layouts call it once their controls are declared.
+    void fitCaptions(const ReportLabel *title, std::initializer_list<ReportTextControl *> pageNumbers);
+
+    // The amount block: the three amounts with their labels, the note that the tax is not included and
+    // the rule under the quoted amount.
+    struct AmountBlock {
+        ReportField *net = nullptr;
+        ReportField *tax = nullptr;
+        ReportField *total = nullptr;
+        ReportLabel *netLabel = nullptr;
+        ReportLabel *taxLabel = nullptr;
+        ReportLabel *totalLabel = nullptr;
+        ReportLabel *note = nullptr;
+        ReportLine *rule = nullptr;
+    };
+    // Where a layout puts it. Tax calculation on: the three amounts at one left (the quoted amount 320
+    // high), their labels, the rule. Off: the quoted amount and its label alone, the rule; a place not
+    // given keeps the stored one.
+    struct AmountPlaces {
+        int left = 0;
+        int netTop = 0, taxTop = 0, totalTop = 0;
+        int netLabelTop = 0, taxLabelTop = 0, totalLabelTop = 0;
+        std::optional<int> labelHeight = std::nullopt;
+        QLine rule;
+        std::optional<int> offLeft = std::nullopt;
+        int offTop = 0;
+        std::optional<int> offHeight = std::nullopt;
+        int offLabelTop = 0;
+        std::optional<int> offNoteTop = std::nullopt;
+        QLine offRule;
+    };
+    // Shows, hides and moves the block by Cfg税計算 and, with the tax on, fills the two tax amounts.
+    void placeAmounts(const AmountBlock &block, const AmountPlaces &places);
+
+
+    // Row print: a subtotal row's name and amount bold, its quantity, unit and price emptied; the other
+    // rows' name and amount not bold. True for a subtotal row.
+    bool styleRow();
 
     // Row format, step by step.
     void formatDecimals();

@@ -11,10 +11,13 @@ using namespace Qt::StringLiterals;
 Rpt見積書A401::Rpt見積書A401(const ModKestM &state) : QuotationReport(state, 30)
 {
     declareHeader();
-    declareDetail();
+    declareRows({.lefts = {180, 4695, 6030, 6855, 8385},
+                 .widths = {4410, 1170, 690, 1530, 1440},
+                 .font = {Mincho, 12},
+                 .dividers = {90, 4590, 5940, 6750, 8460, 9900}});
     declareFooter();
-    rowFields = {txt商品名, txt数量, txt単位, txt単価, txt金額, txt小計Fl};
     footerFields = {txtメモ, txt小計, tcp};
+    fitCaptions(lblタイトル, {Field1, tcp});
 }
 
 void Rpt見積書A401::declareHeader()
@@ -22,8 +25,8 @@ void Rpt見積書A401::declareHeader()
     ReportBand &h = pageHeader();
     h.setHeight(4830);
     const ReportFont m10{Mincho, 10}, m11{Mincho, 11.5}, m12b{Mincho, 12, true}, m14b{Mincho, 14.5, true};
-    lblタイトル = h.addLabel(u"lblタイトル"_s, {8010, 0, 1913, 354}, u"お見積書"_s, {Gothic, 18, true},
-                             HAlign::Center);
+    lblタイトル =
+        h.addLabel(u"lblタイトル"_s, {8010, 0, 1913, 354}, u"お見積書"_s, {Gothic, 18, true}, HAlign::Center);
     Label2 = h.addLabel(u"Label2"_s, {1630, 1720, 3614, 240}, u"下記のとおりお見積り申し上げます"_s,
                         {Mincho, 10, true});
     txt顧客情報 = h.addField(u"txt顧客情報"_s, {283, 445, 5882, 760}, m10);
@@ -56,9 +59,10 @@ void Rpt見積書A401::declareHeader()
     const int sealLeft[] = {6732, 7540, 8362, 9142};
     const int sealWidth[] = {709, 750, 709, 708};
     for (int i = 0; i < 4; ++i)
-        txt印鑑[i] = h.addField(u"txt印鑑%1"_s.arg(i + 1), {sealLeft[i], 3440, sealWidth[i], 220}, {Gothic, 10},
-                                HAlign::Center);
-    lbl商品名 = h.addLabel(u"lbl商品名"_s, {1080, 4500, 2340, 270}, u"商　　品　　名"_s, m12b, HAlign::Center);
+        txt印鑑[i] = h.addField(u"txt印鑑%1"_s.arg(i + 1), {sealLeft[i], 3440, sealWidth[i], 220},
+                                {Gothic, 10}, HAlign::Center);
+    lbl商品名 =
+        h.addLabel(u"lbl商品名"_s, {1080, 4500, 2340, 270}, u"商　　品　　名"_s, m12b, HAlign::Center);
     lbl数量 = h.addLabel(u"lbl数量"_s, {4770, 4500, 990, 270}, u"数　量"_s, m12b, HAlign::Center);
     lbl単位 = h.addLabel(u"lbl単位"_s, {5940, 4500, 720, 270}, u"単位"_s, m12b, HAlign::Center);
     lbl単価 = h.addLabel(u"lbl単価"_s, {7020, 4500, 1080, 270}, u"単　　価"_s, m12b, HAlign::Center);
@@ -85,49 +89,20 @@ void Rpt見積書A401::declareHeader()
     h.addLine(u"Line12"_s, {9900, 4410}, {9900, 4860});
 }
 
-void Rpt見積書A401::declareDetail()
-{
-    ReportBand &d = detail();
-    d.setHeight(705);
-    const ReportFont m12{Mincho, 12}, g9{Gothic, 9};
-    txt商品名 = d.addField(u"txt商品名"_s, {180, 40, 4410, 270}, m12);
-    txt商品名->bind(u"品名"_s);
-    txt数量 = d.addField(u"txt数量"_s, {4695, 40, 1170, 270}, m12, HAlign::Right);
-    txt数量->bind(u"数量"_s, u"#,##0.00"_s);
-    txt単位 = d.addField(u"txt単位"_s, {6030, 40, 690, 270}, m12, HAlign::Center);
-    txt単位->bind(u"単位"_s);
-    txt単価 = d.addField(u"txt単価"_s, {6855, 40, 1530, 270}, m12, HAlign::Right);
-    txt単価->bind(u"単価"_s, u"#,##0.00"_s);
-    txt金額 = d.addField(u"txt金額"_s, {8385, 40, 1440, 270}, m12, HAlign::Right);
-    txt金額->bind(u"金額"_s, u"#,##0"_s);
-    txtBold = d.addField(u"txtBold"_s, {2906, 0, 141, 283}, g9);
-    txtBold->bind(u"Bold"_s);
-    txtBold->setVisible(false);
-    txt小計Fl = d.addField(u"txt小計Fl"_s, {3331, 354, 425, 213}, g9);
-    txt小計Fl->bind(u"小計"_s);
-    txt小計Fl->setVisible(false);
-
-    d.addLine(u"Line2"_s, {90, 295}, {9910, 295});
-    const std::pair<const char16_t *, int> columns[] = {{u"Line13", 90},   {u"Line3", 4590},  {u"Line14", 5940},
-                                                        {u"Line15", 6750}, {u"Line16", 8460}, {u"Line17", 9900}};
-    for (const auto &[name, x] : columns)
-        d.addLine(QString::fromUtf16(name), {x, 0}, {x, 295});
-}
-
 void Rpt見積書A401::declareFooter()
 {
     ReportBand &f = pageFooter();
     f.setHeight(975);
-    const ReportFont m12{Mincho, 12}, m12b{Mincho, 12, true}, m11{Mincho, 11.5};
+    const ReportFont m12{Mincho, 12}, m12b{Mincho, 12, true};
     Label29 = f.addLabel(u"Label29"_s, {71, 71, 496, 283}, u"メモ"_s, m12);
     txtメモ = f.addField(u"txtメモ"_s, {705, 75, 6480, 840}, m12);
     Label27 = f.addLabel(u"Label27"_s, {7380, 0, 990, 270}, u"小　計"_s, m12b, HAlign::Center);
     txt小計 = f.addField(u"txt小計"_s, {8460, 0, 1440, 270}, m12b, HAlign::Right);
-    Label19 = f.addLabel(u"Label19"_s, {8575, 567, 567, 283}, u"Page  "_s, m11);
-    Field1 = f.addField(u"Field1"_s, {9142, 567, 283, 283}, m11, HAlign::Right);
-    Field1->setPageCounter(PageCounter::PageNumber);
-    Label20 = f.addLabel(u"Label20"_s, {9425, 567, 284, 283}, u"/ "_s, m11);
-    tcp = f.addField(u"tcp"_s, {9780, 567, 283, 283}, m11);
+    const PageNumbers numbers = declarePageNumbers();
+    Label19 = numbers.page;
+    Field1 = numbers.number;
+    Label20 = numbers.slash;
+    tcp = numbers.total;
     f.addLine(u"Line20"_s, {7380, 270}, {10080, 270});
     f.addBox(u"Shape3"_s, {0, 0, 638, 354}, BoxShape::RoundedRectangle);
 }
@@ -163,30 +138,17 @@ void Rpt見積書A401::formatHeader()
 
 void Rpt見積書A401::placeAmounts()
 {
-    if (state.Cfg税計算) {
-        lbl税->setVisible(true);
-        lbl税抜計->setVisible(true);
-        Lbl税メッセージ->setVisible(false);
-        for (ReportField *amount : {txt税抜計, txt税額, txt合計金額})
-            amount->setLeft(1772);
-        txt税抜計->setTop(3400);
-        txt税額->setTop(3670);
-        txt合計金額->setTop(3980);
-        txt合計金額->setHeight(320);
-        lbl税抜計->setTop(3430);
-        lbl税->setTop(3730);
-        lbl合計->setTop(4000);
-        Line合計->setPoints({283, 4310}, {4860, 4310});
-        if (const std::optional<QString> net = amountText(state.Prn税抜計, u"#,###"_s))
-            txt税抜計->setText(*net);
-        if (const std::optional<QString> tax = amountText(state.Prn消費税, u"#,###"_s))
-            txt税額->setText(*tax);
-    } else {
-        lbl税->setVisible(false);
-        lbl税抜計->setVisible(false);
-        Lbl税メッセージ->setVisible(taxNoteShown());
-        txt合計金額->setTop(3560);
-        lbl合計->setTop(3600);
-        Line合計->setPoints({283, 3910}, {4320, 3910});
-    }
+    QuotationReport::placeAmounts(
+        {txt税抜計, txt税額, txt合計金額, lbl税抜計, lbl税, lbl合計, Lbl税メッセージ, Line合計},
+        {.left = 1772,
+         .netTop = 3400,
+         .taxTop = 3670,
+         .totalTop = 3980,
+         .netLabelTop = 3430,
+         .taxLabelTop = 3730,
+         .totalLabelTop = 4000,
+         .rule = {283, 4310, 4860, 4310},
+         .offTop = 3560,
+         .offLabelTop = 3600,
+         .offRule = {283, 3910, 4320, 3910}});
 }

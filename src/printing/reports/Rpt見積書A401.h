@@ -50,14 +50,7 @@ public:
     ReportLabel *lbl金額 = nullptr;
     ReportLine *Line合計 = nullptr;
 
-    // Detail
-    ReportField *txt商品名 = nullptr;
-    ReportField *txt数量 = nullptr;
-    ReportField *txt単位 = nullptr;
-    ReportField *txt単価 = nullptr;
-    ReportField *txt金額 = nullptr;
-    ReportField *txtBold = nullptr;
-    ReportField *txt小計Fl = nullptr;
+    // The detail's cells are the frame's row fields.
 
     // Page footer
     ReportLabel *Label29 = nullptr;
@@ -75,7 +68,6 @@ protected:
 
 private:
     void declareHeader();
-    void declareDetail();
     void declareFooter();
     void placeAmounts();
 };

@@ -130,6 +130,8 @@ private Q_SLOTS:
     void wrapAndClip();
     void withinTheToleranceStaysWhole();
     void verticalMiddle();
+    void shrinkToFit_data();
+    void shrinkToFit();
     void controlsPastTheirBand();
     void passOver();
     void engineFillsPages_data();
@@ -440,6 +442,82 @@ void ReportTest::verticalMiddle()
             0.01);
     const PageText *top = page.text(u"top"_s);
     QCOMPARE(top->lines[0].rect.top(), top->rect.top());
+}
+
+void ReportTest::shrinkToFit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("size"); // the font's own
+    QTest::addColumn<bool>("shrink");
+    QTest::addColumn<double>("shown");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("clipped");
+
+    // Kanji are one em wide: 20 twips a point each.
+    const QString five(5, u'見');
+    QTest::newRow("fits: its own size") << u"見本商事"_s << 3900 << 12.0 << true << 12.0 << 1 << false;
+    QTest::newRow("exactly as wide as its box") << five << 1200 << 12.0 << true << 12.0 << 1 << false;
+    QTest::newRow("whole half points") << five << 1000 << 12.0 << true << 10.0 << 1 << false;
+    QTest::newRow("the largest half point that fits") << five << 1090 << 12.0 << true << 10.5 << 1 << false;
+    QTest::newRow("bold, the A4 caption's case")
+        << u"税　抜　計"_s << 1347 << 14.5 << true << 13.0 << 1 << false;
+    QTest::newRow("an own size between half points") << five << 1000 << 11.25 << true << 10.0 << 1 << false;
+    QTest::newRow("an own size between half points fits")
+        << five << 1200 << 11.25 << true << 11.25 << 1 << false;
+    QTest::newRow("blanks at the end do not count")
+        << five + u"  "_s << 1200 << 12.0 << true << 12.0 << 1 << true;
+    QTest::newRow("the widest line of the text")
+        << u"見見\n"_s + five << 1000 << 12.0 << true << 10.0 << 2 << false;
+    QTest::newRow("down to 1 point, then clipped")
+        << QString(200, u'見') << 1000 << 12.0 << true << 1.0 << 1 << true;
+    QTest::newRow("off: wrapped at its own size") << five << 1000 << 12.0 << false << 12.0 << 2 << false;
+}
+
+// A caption that shrinks to fit shows whole on one line at the largest half point its box allows.
+void ReportTest::shrinkToFit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(double, size);
+    QFETCH(bool, shrink);
+    QFETCH(double, shown);
+    QFETCH(int, lines);
+    QFETCH(bool, clipped);
+
+    const bool bold = text.startsWith(u'税');
+    const ReportFont font{Mincho, size, bold};
+    Report report;
+    report.pageHeader().setHeight(1000);
+    ReportLabel *label = report.pageHeader().addLabel(u"lbl"_s, {100, 0, width, 700}, text, font);
+    label->setShrinkToFit(shrink);
+
+    const ReportDocument doc = report.run();
+    const PageText *item = doc.pages[0].text(u"lbl"_s);
+    QVERIFY(item);
+    QCOMPARE(item->font.size, shown);
+    QCOMPARE(item->font.bold, bold);
+    QCOMPARE(item->lines.size(), lines);
+    QCOMPARE(item->clipped, clipped);
+    // One line for each line of the text, never wrapped.
+    if (shrink)
+        QCOMPARE(item->lines.last().text, text.split(u'\n').last());
+    if (shrink && !clipped) {
+        for (const TextLine &line : item->lines)
+            QVERIFY2(line.width <= width + 0.5, qPrintable(QString::number(line.width)));
+        // Half a point more would not fit.
+        if (shown < size) {
+            ReportFont larger = font;
+            larger.size = shown + 0.5;
+            const QFontMetricsF metrics(ReportFonts::qfont(larger));
+            double widest = 0;
+            for (const QString &part : text.split(u'\n'))
+                widest = std::max(widest, metrics.horizontalAdvance(part));
+            QVERIFY(widest > width + 0.5);
+        }
+    }
+    // The control keeps its own font for the next run.
+    QCOMPARE(label->font().size, size);
 }
 
 void ReportTest::controlsPastTheirBand()
