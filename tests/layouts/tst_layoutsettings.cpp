@@ -99,20 +99,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("position");
         QTest::addColumn<QPointF>("title"); // where the title prints, in twips
-        // A4: margins 1100 and 800, the title at 140 when on the left. TM 100 is 567 twips, LM 50 283.5,
-        // halves to even.
-        QTest::newRow("A4") << u"SetPrnMA4"_s << u"A4白紙"_s << QPointF(1100 + 284 + 140, 800 + 567);
+        // TM 100 is 567 twips, LM 50 283.5, halves to even. A4: margins 1100 and 800, the title at 140
+        // when on the left.
+        QTest::newRow("A4") << u"SetPrnMA4"_s << u"A4白紙"_s << u"左"_s
+                            << QPointF(1100 + 284 + 140, 800 + 567);
+        // A4 Type B: the same margins, the title at 3900 when centred, on a bar of the ruled-line colour
+        // lettered in the title-text colour.
+        QTest::newRow("A4 Type B") << u"SetPrnMA4B"_s << u"A4 Type B"_s << u"中央"_s
+                                   << QPointF(1100 + 284 + 3900, 800 + 567);
         // K-352: margins 880 and 460, the title at 283 and 160, lowered by T1 30 (170.1 twips).
-        QTest::newRow("K-352") << u"SetPrnK352"_s << u"K-352"_s
+        QTest::newRow("K-352") << u"SetPrnK352"_s << u"K-352"_s << QString()
                                << QPointF(880 + 284 + 283, 460 + 567 + 160 + 170);
     }
-    // Saved in the layout window, the title, its place, the offsets and a seal caption are in the next
-    // preview of that paper; saved again while a preview is open, the next one has the new title.
+    // Saved in the layout window, the title, its place, the offsets, the colours and a seal caption are
+    // in the next preview of that paper; saved again while a preview is open, the next one has the new
+    // title.
     void aSavedLayoutReachesTheNextPreview()
     {
         QFETCH(QString, name);
         QFETCH(QString, paper);
+        QFETCH(QString, position);
         QFETCH(QPointF, title);
         MainWindowFixture f;
         DialogScript script;
@@ -120,8 +128,16 @@ private Q_SLOTS:
         auto *w = dynamic_cast<LayoutSettingsWindow *>(f.windows.find(name));
         QVERIFY(w);
         type(w->txtタイトル1, u"御見積書"_s);
-        if (w->Opt左)
+        if (position == u"左")
             w->Opt左->setChecked(true);
+        else if (position == u"中央")
+            w->Opt中央->setChecked(true);
+        if (w->Picタイトル文字色) {
+            script.expectColor(QColor(160, 0, 0));
+            QTest::mouseDClick(w->Pic罫線色, Qt::LeftButton);
+            script.expectColor(QColor(255, 255, 0));
+            QTest::mouseDClick(w->Picタイトル文字色, Qt::LeftButton);
+        }
         type(w->numTM, u"100"_s);
         type(w->numLM, u"50"_s);
         type(w->numT1, u"30"_s);
@@ -145,6 +161,10 @@ private Q_SLOTS:
         QVERIFY(printed);
         QCOMPARE(printed->text, u"御見積書"_s);
         QCOMPARE(printed->rect.topLeft(), title);
+        if (w->Picタイトル文字色) {
+            QCOMPARE(printed->backColor.value_or(QColor()), QColor(160, 0, 0));
+            QCOMPARE(printed->foreColor, QColor(255, 255, 0));
+        }
         QCOMPARE(page.text(u"txt印鑑1"_s)->text, u"担当"_s);
 
         type(w->txtタイトル1, u"見積書（控）"_s);
