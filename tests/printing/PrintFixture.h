@@ -7,6 +7,7 @@
 #include "quotation/model/Quotation.h"
 #include "shell/Fonts.h"
 #include "shell/ModKestM.h"
+#include "support/LayoutRows.h"
 #include "support/Poppler.h"
 #include "support/TestData.h"
 
@@ -149,15 +150,7 @@ struct PrintFixture {
     // A row of 印刷フォーム for the key with the given columns, the others Null; then loads it.
     void addLayoutRow(const QString &key, const QMap<QString, Value> &columns)
     {
-        QStringList names{u"型番"_s};
-        QList<Value> values{Value(key)};
-        for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
-            names << it.key();
-            values << it.value();
-        }
-        state.DataDB.Execute(u"insert into 印刷フォーム (%1) values (%2)"_s.arg(
-                                 names.join(u", "_s), QStringList(names.size(), u"?"_s).join(u", "_s)),
-                             values);
+        ::addLayoutRow(state.DataDB, key, columns);
         state.PrnFormNo = Value(state.Read印刷フォーム(key));
     }
 };
