@@ -1,6 +1,7 @@
 #include "KestM.h"
 
 #include "conversion/Frmデータ変換.h"
+#include "layouts/LayoutSettingsWindow.h"
 #include "masters/Frmコード.h"
 #include "masters/Frm商品情報.h"
 #include "masters/Frm顧客情報.h"
@@ -136,6 +137,8 @@ void KestM::openWindow(const QString &name)
         create = [this] { return new Frmコード(state, windows, this); };
     else if (name == u"Hint")
         create = Hint::factory(state);
+    else if (WindowSet::Factory layout = LayoutSettingsWindow::factory(name, state, windows, this))
+        create = std::move(layout);
     else if (name == u"Frmデータ変換") {
         // A new quotation's number shown before the run may belong to a converted one afterwards.
         auto showsNew = std::make_shared<bool>(false);

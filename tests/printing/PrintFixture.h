@@ -7,10 +7,15 @@
 #include "quotation/model/Quotation.h"
 #include "shell/Fonts.h"
 #include "shell/ModKestM.h"
+#include "support/LayoutRows.h"
 #include "support/Poppler.h"
 #include "support/TestData.h"
 
+#include "platform/report/ReportFonts.h"
+
+#include <QFontMetricsF>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -65,6 +70,40 @@ inline QList<QuotationLine> lines(int filled, const QSet<int> &subtotals = {})
     return all;
 }
 
+// What shows of a text: its lines that fit the box, each within the box's width.
+inline QString shownOf(const PageText &t)
+{
+    QStringList shown;
+    const QFontMetricsF metrics(ReportFonts::qfont(t.font));
+    for (const TextLine &line : t.lines) {
+        QString visible = line.text;
+        while (!visible.isEmpty() && visible.back().isSpace())
+            visible.chop(1);
+        if (metrics.horizontalAdvance(visible) > t.rect.width() + 1)
+            return u"(wider than its box) "_s + line.text;
+        shown << line.text;
+    }
+    return shown.join(u'\n');
+}
+
+// What shows of a control's text on the page (its first text there).
+inline QString shownOf(const ReportPage &page, const QString &control)
+{
+    const PageText *t = page.text(control);
+    return t ? shownOf(*t) : QString();
+}
+
+// The texts of a page that are a number or an amount.
+inline QList<const PageText *> numbersOf(const ReportPage &page)
+{
+    static const QRegularExpression number(QStringLiteral("^[¥\\\\]?-?[\\d,]+(\\.\\d+)?$"));
+    QList<const PageText *> texts;
+    for (const PageItem &item : page.items)
+        if (const auto *t = std::get_if<PageText>(&item); t && number.match(t->text).hasMatch())
+            texts << t;
+    return texts;
+}
+
 struct PrintFixture {
     TestDataDir dir;
     ModKestM state;
@@ -111,15 +150,7 @@ struct PrintFixture {
     // A row of 印刷フォーム for the key with the given columns, the others Null; then loads it.
     void addLayoutRow(const QString &key, const QMap<QString, Value> &columns)
     {
-        QStringList names{u"型番"_s};
-        QList<Value> values{Value(key)};
-        for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
-            names << it.key();
-            values << it.value();
-        }
-        state.DataDB.Execute(u"insert into 印刷フォーム (%1) values (%2)"_s.arg(
-                                 names.join(u", "_s), QStringList(names.size(), u"?"_s).join(u", "_s)),
-                             values);
+        ::addLayoutRow(state.DataDB, key, columns);
         state.PrnFormNo = Value(state.Read印刷フォーム(key));
     }
 };

@@ -97,6 +97,24 @@ private Q_SLOTS:
         QCOMPARE(amount->align, HAlign::Right);
     }
 
+    // The largest amounts the quotation allows print whole in the number columns, the closing totals and
+    // the quoted amount (the IPA digits are wider than the columns were made for).
+    void largestNumbers()
+    {
+        PrintFixture f;
+        f.state.Cfg小数 = u"数量+単価"_s;
+        const Value largest(Currency::fromYen(9999999999));
+        f.state.Prn税抜計 = f.state.Prn消費税 = f.state.Prn見積金額 = largest;
+        QuotationLine big = lineWith(Value(999999.99), Value(*Currency::fromDouble(99999999.99)));
+        big.金額 = largest;
+        f.setLines({big, big});
+        const ReportDocument doc = run(f);
+        const QList<const PageText *> numbers = numbersOf(doc.pages[0]);
+        QVERIFY(numbers.size() >= 8);
+        for (const PageText *t : numbers)
+            QCOMPARE(shownOf(*t), t->text);
+    }
+
     // Tax calculation off with a tax amount on "外税": the note closes the rows, at 9 points, no amount.
     void theNoteOnTax()
     {
@@ -431,8 +449,7 @@ private Q_SLOTS:
         QVERIFY(text.contains(u"¥1,234,567"_s));
         for (int p = 1; p <= 3; ++p)
             QVERIFY2(text.contains(QRegularExpression(u"Pe\\S*\\s+%1\\s+3"_s.arg(p))), qPrintable(text));
-        // "Pege" is 531 twips wide in IPA P明朝 at 11.5 points, its box 496: the box cuts its last letter.
-        QEXPECT_FAIL("", "the caption Pege is wider than its box in the IPA font", Continue);
+        // "Pege" is 531 twips wide in IPA P明朝 at 11.5 points, its box 496: it prints smaller, whole.
         QVERIFY(text.contains(u"Pege"_s));
 
         // Page 1 as an image: text only, no rule across a column or down one (the slash is short).

@@ -108,25 +108,6 @@ QString textOf(const ReportPage &page, const QString &control)
     return t ? t->text : QString();
 }
 
-// What shows of a control's text: its lines that fit the box, each within the box's width.
-QString shownOf(const ReportPage &page, const QString &control)
-{
-    const PageText *t = page.text(control);
-    if (!t)
-        return QString();
-    QStringList shown;
-    const QFontMetricsF metrics(ReportFonts::qfont(t->font));
-    for (const TextLine &line : t->lines) {
-        QString visible = line.text;
-        while (!visible.isEmpty() && visible.back().isSpace())
-            visible.chop(1);
-        if (metrics.horizontalAdvance(visible) > t->rect.width() + 1)
-            return u"(wider than its box) "_s + line.text;
-        shown << line.text;
-    }
-    return shown.join(u'\n');
-}
-
 // What a page's footer reads: "Page  " n "/ " m, or on B5 "Page :" n "/" m.
 QString footerOf(const ReportPage &page, Paper paper)
 {
@@ -711,6 +692,41 @@ private Q_SLOTS:
             // The frame sums the stored amounts: 2, where B5 shows 3.
             QCOMPARE(textOf(page, u"txt小計"_s), paper == Paper::B5 ? u"3"_s : u"2"_s);
         }
+    }
+
+    // The largest amounts the quotation allows print whole in every number cell (the IPA digits are wider
+    // than the columns were made for): a number is never cut to its leading digits.
+    void largestNumbers_data()
+    {
+        QTest::addColumn<Paper>("paper");
+        QTest::addColumn<bool>("taxOn");
+        for (const auto &[name, paper] : {std::pair{"A4", Paper::A4},
+                                          {"A4 type B", Paper::A4B},
+                                          {"A4 type C", Paper::A4C},
+                                          {"A5", Paper::A5},
+                                          {"B5", Paper::B5}}) {
+            QTest::addRow("%s, tax on", name) << paper << true;
+            QTest::addRow("%s, tax off", name) << paper << false;
+        }
+    }
+    void largestNumbers()
+    {
+        QFETCH(Paper, paper);
+        QFETCH(bool, taxOn);
+        PrintFixture f;
+        f.state.Cfg税計算 = taxOn;
+        f.state.Cfg小数 = u"数量+単価"_s;
+        const Value largest(Currency::fromYen(9999999999));
+        f.state.Prn税抜計 = f.state.Prn消費税 = f.state.Prn見積金額 = largest;
+        QuotationLine big = lineWith(Value(999999.99), Value(*Currency::fromDouble(99999999.99)));
+        big.金額 = largest;
+        f.setLines({big, big});
+        const std::unique_ptr<QuotationReport> report = make(paper, f.state);
+        const ReportDocument doc = report->run();
+        const QList<const PageText *> numbers = numbersOf(doc.pages[0]);
+        QVERIFY(numbers.size() >= 6);
+        for (const PageText *t : numbers)
+            QCOMPARE(shownOf(*t), t->text);
     }
 
     void fixedCaptions_data()

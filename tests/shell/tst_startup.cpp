@@ -219,9 +219,9 @@ private Q_SLOTS:
         QVERIFY(FrmInfo::pageAddress().endsWith(u"/README.md"));
         QTest::mouseClick(main->quotationTab->cmd顧客マスタ, Qt::LeftButton);
         QVERIFY(windows.find(u"Frm顧客情報"_s));
-        // an opener whose window is not there yet does nothing
         QTest::mouseClick(main->settingsTab->CSCmdBtn5, Qt::LeftButton);
-        QCOMPARE(windows.openWindows().size(), 2);
+        QVERIFY(windows.find(u"SetPrnK352"_s));
+        QCOMPARE(windows.openWindows().size(), 3);
         main->close();
     }
 

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -244,7 +246,13 @@ std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial)
         return currentHandler->chooseFont(initial);
     if (!canShowWidgets())
         return std::nullopt;
-    auto *dialog = new Centred<QFontDialog>(initial, owner ? owner : ownerWindow());
+    // The dialog lists the installed families alone: a name that another family stands in for would
+    // open it at the first family of the list, so it opens at the family the name resolves to.
+    QFont shown = initial;
+    if (!QFontDatabase::hasFamily(initial.family()))
+        if (const QString resolved = QFontInfo(initial).family(); QFontDatabase::hasFamily(resolved))
+            shown.setFamily(resolved);
+    auto *dialog = new Centred<QFontDialog>(shown, owner ? owner : ownerWindow());
     dialog->setOption(QFontDialog::DontUseNativeDialog);
     return runAccepted(dialog, [](const QFontDialog &d) { return d.selectedFont(); });
 }

@@ -145,3 +145,18 @@ void QuotationLayout::fitName(ReportField *name, int limit, int cut, double size
         name->setFontSize(smallSize);
     }
 }
+
+void QuotationLayout::fitCaptions(const ReportLabel *title,
+                                  std::initializer_list<ReportTextControl *> pageNumbers)
+{
+    for (ReportBand *band : {&pageHeader(), &detail(), &pageFooter()})
+        for (ReportControl *c : band->controls()) {
+            if (c->kind() == ReportControl::Kind::Label && c != title)
+                static_cast<ReportLabel *>(c)->setShrinkToFit(true);
+            else if (c->kind() == ReportControl::Kind::Field &&
+                     static_cast<ReportField *>(c)->alignment() == HAlign::Right)
+                static_cast<ReportField *>(c)->setShrinkToFit(true);
+        }
+    for (ReportTextControl *number : pageNumbers)
+        number->setShrinkToFit(true);
+}

@@ -21,6 +21,13 @@ public:
 protected:
     const ModKestM &state;
 
+    // A fixed caption shows whole: every label but the title, whose caption a layout row may replace,
+    // prints smaller where its font is too wide for its box; so do the page numbers, whose boxes hold one
+    // digit less than ten pages need, and every number, right-aligned, whose box holds fewer IPA digits
+    // than the largest amount has: a number is never cut to its leading digits. The layouts call it once
+    // their controls are declared.
+    void fitCaptions(const ReportLabel *title, std::initializer_list<ReportTextControl *> pageNumbers);
+
     // A layout row was loaded (PrnFormNo above -1).
     bool hasLayoutRow() const;
     // The layout row's value at the index; none without a layout row, or when the slot holds nothing there

@@ -48,6 +48,9 @@ void QuotationReport::declareRows(const RowPlaces &at)
         cells[i] = d.addField(QString::fromUtf16(columns[i].name),
                               {at.lefts[i], at.top, at.widths[i], at.height}, at.font, columns[i].align);
         cells[i]->bind(QString::fromUtf16(columns[i].column), QString::fromUtf16(columns[i].pattern));
+        // The numbers print whole, smaller where the largest do not fit (as fitCaptions does).
+        if (columns[i].align == HAlign::Right)
+            cells[i]->setShrinkToFit(true);
     }
     const ReportFont g9{Gothic, 9};
     ReportField *bold = d.addField(u"txtBold"_s, {2906, 0, 141, 283}, g9);
@@ -266,17 +269,6 @@ void QuotationReport::colorBars(const BarColors &colors, std::initializer_list<R
     for (ReportTextControl *note : notes)
         note->setForeColor(*colors.fill);
     colorRuling(*colors.fill);
-}
-
-void QuotationReport::fitCaptions(const ReportLabel *title,
-                                  std::initializer_list<ReportTextControl *> pageNumbers)
-{
-    for (ReportBand *band : {&pageHeader(), &detail(), &pageFooter()})
-        for (ReportControl *c : band->controls())
-            if (c->kind() == ReportControl::Kind::Label && c != title)
-                static_cast<ReportLabel *>(c)->setShrinkToFit(true);
-    for (ReportTextControl *number : pageNumbers)
-        number->setShrinkToFit(true);
 }
 
 void QuotationReport::placeAmounts(const AmountBlock &b, const AmountPlaces &at)

@@ -162,11 +162,6 @@ protected:
     void colorBars(const BarColors &colors, std::initializer_list<ReportTextControl *> bars,
                    std::initializer_list<ReportTextControl *> notes);
 
-    // A fixed caption shows whole: every label but the title, whose caption a layout row may replace,
-    // prints smaller where its font is too wide for its box; so do the page numbers, whose boxes hold one
-    // digit less than ten pages need. The layouts call it once their controls are declared.
-    void fitCaptions(const ReportLabel *title, std::initializer_list<ReportTextControl *> pageNumbers);
-
     // The amount block: the three amounts with their labels, the note that the tax is not included and
     // the rule under the quoted amount.
     struct AmountBlock {
@@ -197,7 +192,6 @@ protected:
     };
     // Shows, hides and moves the block by Cfg税計算 and, with the tax on, fills the two tax amounts.
     void placeAmounts(const AmountBlock &block, const AmountPlaces &places);
-
 
     // Row print: a subtotal row's name and amount bold, its quantity, unit and price emptied; the other
     // rows' name and amount not bold. True for a subtotal row.

@@ -15,6 +15,7 @@ rpt見積書352::rpt見積書352(const ModKestM &state) : QuotationLayout(state)
     declareHeader();
     declareDetail();
     pageFooter().setHeight(0);
+    fitCaptions(lblタイトル, {Field4, Field5});
 }
 
 void rpt見積書352::declareHeader()
@@ -39,8 +40,8 @@ void rpt見積書352::declareHeader()
     txt有効期限 = h.addField(u"txt有効期限"_s, {1260, 2560, 4464, 283}, m11);
     txt支払条件 = h.addField(u"txt支払条件"_s, {1260, 2890, 4464, 213}, m11);
     txt受渡場所 = h.addField(u"txt受渡場所"_s, {1260, 3220, 4464, 270}, m11);
-    const QRect seals[] = {{7160, 3560, 709, 213}, {7937, 3560, 780, 200}, {8820, 3560, 709, 200},
-                           {9620, 3560, 709, 200}};
+    const QRect seals[] = {
+        {7160, 3560, 709, 213}, {7937, 3560, 780, 200}, {8820, 3560, 709, 200}, {9620, 3560, 709, 200}};
     for (int i = 0; i < 4; ++i)
         txt印鑑[i] = h.addField(u"txt印鑑%1"_s.arg(i + 1), seals[i], m10, HAlign::Center);
     txt納期 = h.addField(u"txt納期"_s, {1260, 3570, 4464, 284}, m11);

@@ -3,11 +3,15 @@
 #include "support/ModalWatcher.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -138,6 +142,7 @@ private Q_SLOTS:
     void realOpenFileWithoutNameListsEveryFile();
     void realOpenFileCancel();
     void fileDialogInJapanese();
+    void fontDialogOpensAtTheFontANameStandsFor();
     void dialogsOpenCentred_data();
     void dialogsOpenCentred();
     void ownerWithNothingActive();
@@ -422,6 +427,37 @@ void DialogsTest::fileDialogInJapanese()
     buttons.sort();
     QCOMPARE(buttons, (QStringList{u"キャンセル"_s, u"開く(&O)"_s}));
     QVERIFY2(!lookIn.isEmpty() && !lookIn.contains(u"Look"_s), qPrintable(lookIn));
+}
+
+// A name that an installed family stands in for (as the layouts' Windows font names do) opens the font
+// dialog at that family, in the style and size asked for, not at the first family of its list.
+void DialogsTest::fontDialogOpensAtTheFontANameStandsFor()
+{
+    QFont::insertSubstitution(u"見本明朝"_s, u"IPA P明朝"_s);
+    QFont asked(u"見本明朝"_s);
+    asked.setPointSize(16); // the dialog offers whole points only
+    asked.setBold(false);
+    const QString standIn = QFontInfo(asked).family();
+    QVERIFY2(QFontDatabase::hasFamily(standIn), qPrintable(standIn));
+    QVERIFY(!QFontDatabase::hasFamily(u"見本明朝"_s));
+
+    QFont shown;
+    QString family;
+    onNextModal([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFontDialog *>(modal)) {
+            shown = dialog->currentFont();
+            if (auto *list = dialog->findChild<QAbstractItemView *>())
+                if (list->currentIndex().isValid())
+                    family = list->currentIndex().data().toString();
+        }
+        modal->close();
+    });
+    QCOMPARE(Dialogs::chooseFont(nullptr, asked), std::optional<QFont>());
+    QCOMPARE(shown.family(), standIn);
+    QCOMPARE(family, standIn);
+    QCOMPARE(shown.pointSize(), 16);
+    QVERIFY(!shown.bold());
+    QVERIFY(!shown.italic());
 }
 
 namespace {
