@@ -6,13 +6,12 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/TextBox.h"
 #include "platform/grid/ArrayGrid.h"
+#include "support/BenchTable.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include "support/BenchTable.h"
-
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>

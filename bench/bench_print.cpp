@@ -8,7 +8,6 @@
 //   PDF; run back to back, their order rotating, medians reported. Goals: at most 1.5 × the anchor; at
 //   least 30 × faster than LibreOffice.
 //   The click: 印刷 then ﾌﾟﾚﾋﾞｭｰ on the quotation tab until the preview has painted its first page.
-#include "support/BenchTable.h"
 #include "PrintLayouts.h"
 #include "app/KestM.h"
 #include "app/Main.h"
@@ -25,6 +24,7 @@
 #include "shell/Fonts.h"
 #include "shell/ModKestM.h"
 #include "shell/WindowSet.h"
+#include "support/BenchTable.h"
 #include "support/TestData.h"
 
 #include <QApplication>
