@@ -18,6 +18,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,18 +36,47 @@ class StartUpTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { installProgramFont(); }
+    // A start that did not end cleanly leaves its socket behind: the next start finds nobody there and
+    // takes the name over. An instance that ends removes its socket.
+    void secondInstanceHandsOver_data()
+    {
+        QTest::addColumn<bool>("leftBehind");
+        QTest::newRow("nothing there") << false;
+        QTest::newRow("socket left behind") << true;
+    }
     void secondInstanceHandsOver()
     {
+        QFETCH(bool, leftBehind);
         const QString key = SingleInstance::keyFor(QDir::tempPath() + u"/kestm-test-" +
                                                    QString::number(qApp->applicationPid()));
-        SingleInstance first(key);
-        QVERIFY(first.listen());
-        QSignalSpy activated(&first, &SingleInstance::activationRequested);
-        SingleInstance second(key);
-        QVERIFY(second.handOver());
-        QVERIFY(activated.wait(2000));
-        SingleInstance alone(key + u"-other");
-        QVERIFY(!alone.handOver());
+        const QString path = QDir::tempPath() + u'/' + key;
+        if (leftBehind) {
+            const QByteArray name = QFile::encodeName(path);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            QVERIFY(fd >= 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+            QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+            ::close(fd); // the file stays, with nobody listening
+            QVERIFY(QFile::exists(path));
+            QVERIFY(!SingleInstance(key).handOver());
+        }
+        {
+            SingleInstance first(key);
+            QVERIFY(first.listen());
+            QSignalSpy activated(&first, &SingleInstance::activationRequested);
+            SingleInstance second(key);
+            QVERIFY(second.handOver());
+            QVERIFY(activated.wait(2000));
+            SingleInstance alone(key + u"-other");
+            QVERIFY(!alone.handOver());
+            // Two later starts, one after the other, each bring it to the front once.
+            QVERIFY(SingleInstance(key).handOver());
+            QVERIFY(SingleInstance(key).handOver());
+            QTRY_COMPARE(activated.count(), 3);
+        }
+        QVERIFY(!QFile::exists(path));
     }
 
     // Two real starts of the program: the second shows nothing and ends at once.
