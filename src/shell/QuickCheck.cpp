@@ -21,8 +21,13 @@ QuickCheck::~QuickCheck()
     // Going with its window: what the check has found, or would still find, is no longer told.
     process->disconnect(this);
     if (process->state() != QProcess::NotRunning) {
-        process->kill();
-        process->waitForFinished(1000);
+        // Ended at once, but not waited for: a helper at low priority on a busy machine can take a while to
+        // be gone, and closing should not. Its end is collected after this object has gone (or by the
+        // system, when the program ends first).
+        QProcess *ending = process;
+        ending->setParent(nullptr);
+        connect(ending, &QProcess::finished, ending, &QObject::deleteLater);
+        ending->kill();
     }
 }
 

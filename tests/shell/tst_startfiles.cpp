@@ -22,6 +22,7 @@
 #include <functional>
 #include <grp.h>
 #include <iostream>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -240,6 +241,25 @@ private Q_SLOTS:
                  qPrintable(text));
         QVERIFY(text.contains(u"置き換えてください。"_s));
         QCOMPARE(dialogs.unexpected(), 0);
+    }
+
+    // Closing ends a running check at once and does not wait on the helper: its end is collected
+    // afterwards, and nothing of it is left.
+    void closingEndsARunningCheck()
+    {
+        TestDataDir dir;
+        auto *check = new QuickCheck;
+        QSignalSpy finished(check, &QuickCheck::finished);
+        check->start({dir.dataFile(), dir.workFile()});
+        QPointer<QProcess> helper = check->findChild<QProcess *>();
+        QVERIFY(helper);
+        QVERIFY(helper->waitForStarted());
+        const auto pid = pid_t(helper->processId());
+        QVERIFY(pid > 0);
+        delete check;
+        QTRY_VERIFY(!helper);
+        QCOMPARE(::kill(pid, 0), -1); // gone, and collected
+        QCOMPARE(finished.count(), 0);
     }
 
     void soundFilesStartWithoutAWord()
