@@ -292,9 +292,9 @@ bool QuotationTab::clearTab(bool reload, bool settle)
     if (unsavedCompanyNameFont)
         setCompanyNameFont(unsavedCompanyNameFont());
 
-    const bool emptied = emptyLines();
     // Lines that could not be emptied show as they are.
-    if (settle || !emptied)
+    const bool emptied = !settle || emptyLines();
+    if (settle)
         refreshLines();
 
     if (reload) {
@@ -304,7 +304,7 @@ bool QuotationTab::clearTab(bool reload, bool settle)
         AddCmb顧客名();
         txtNo->setText(Proc管理(u"最大見積書番号"_s, u"Get"_s));
     }
-    if (settle || !emptied)
+    if (settle)
         markUnchanged();
     return emptied;
 }
@@ -332,13 +332,19 @@ bool QuotationTab::emptyLines()
 
 void QuotationTab::markUnchanged()
 {
-    copiedToNextNumber = false;
     try {
-        unchanged = current();
-        unchanged->伝票番号.clear();
+        markUnchanged(LineTable(state.WorkDB).read());
     } catch (const DbError &) {
+        copiedToNextNumber = false;
         unchanged.reset();
     }
+}
+
+void QuotationTab::markUnchanged(QList<QuotationLine> lines)
+{
+    copiedToNextNumber = false;
+    unchanged = current(std::move(lines));
+    unchanged->伝票番号.clear();
 }
 
 bool QuotationTab::hasUnsavedInput()
@@ -640,8 +646,15 @@ Quotation QuotationTab::current(QList<QuotationLine> lines)
     return q;
 }
 
-void QuotationTab::show(const Quotation &q)
+QList<QuotationLine> QuotationTab::show(const Quotation &q)
 {
+    // Each subtotal line carries the sum of the ordinary lines since the previous one.
+    QList<QuotationLine> lines = q.lines;
+    const QList<std::optional<Currency>> sums = CalcTotals(lines, {}).subtotals;
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (sums[k])
+            lines[k].金額 = Value(*sums[k]);
+    lines = LineTable(state.WorkDB).replace(lines);
     if (!q.日付.isNull())
         dt日付->setValue(q.日付);
     if (!q.顧客名.isNull())
@@ -663,7 +676,7 @@ void QuotationTab::show(const Quotation &q)
     cmb納期->setText(q.納期.toString());
     for (int i = 0; i < 4; ++i)
         txt印鑑[i]->setText(q.印鑑[i].toString());
-    LineTable(state.WorkDB).fill(q.lines);
+    return lines;
 }
 
 void QuotationTab::openNumber(const QString &number)
