@@ -255,6 +255,28 @@ void QuotationTab::hideBusy()
     CnEntryMsg->hide();
 }
 
+namespace {
+
+// A fixed list and its first text, as a cleared box shows them; the list is built again only when it
+// differs from the one there (an editable box may have taken a typed text into it).
+void resetList(ComboBox *box, const QStringList &items, const QString &text)
+{
+    bool same = box->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = box->itemText(i) == items[i];
+    if (same) {
+        // what clear() leaves: no item chosen, no text
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+    } else {
+        box->clear();
+        box->addItems(items);
+    }
+    box->setText(text);
+}
+
+} // namespace
+
 bool QuotationTab::Clear見積書(bool reload)
 {
     return clearTab(reload, true);
@@ -267,9 +289,7 @@ bool QuotationTab::clearTab(bool reload, bool settle)
     if (cleared)
         cleared(reload);
 
-    cmb敬称->clear();
-    cmb敬称->addItems({u"様"_s, u"御中"_s, u"殿"_s});
-    cmb敬称->setText(u"様"_s);
+    resetList(cmb敬称, {u"様"_s, u"御中"_s, u"殿"_s}, u"様"_s);
 
     for (NumberBox *box : {num見積金額, num税抜計, num消費税, num合計})
         box->setValue(Value());
@@ -282,9 +302,7 @@ bool QuotationTab::clearTab(bool reload, bool settle)
     txtメモ->setText(QString());
     txt顧客情報->setText(QString());
 
-    cmb顧客税区分->clear();
-    cmb顧客税区分->addItems({u"外税"_s, u"内税"_s, u"非課税"_s, QString()});
-    cmb顧客税区分->setText(state.Cfg税区分);
+    resetList(cmb顧客税区分, {u"外税"_s, u"内税"_s, u"非課税"_s, QString()}, state.Cfg税区分);
 
     dt日付->setValue(QDate::currentDate());
 

@@ -317,8 +317,10 @@ void QuotationTab::loadQuotation(bool keepUnsaved)
     }
     state.LinesEdited = false;
     showTotals(lines);
+    // Each column set once; the refresh applies every column to the view anyway.
     for (int col = 0; col < Grid明細->columnCount(); ++col)
-        Grid明細->column(col).setFetchStyle(true);
+        if (!Grid明細->column(col).fetchStyle())
+            Grid明細->column(col).setFetchStyle(true);
     try {
         // The table holds the hundred lines just written: no need to count them.
         wkDat->Refresh(lines.size());
