@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n
-    libsqlite3-dev libicu-dev mdbtools-dev libfontconfig-dev
+    libsqlite3-dev libicu-dev mdbtools-dev
     fonts-ipafont-mincho fonts-ipafont-gothic
     locales
     xvfb xauth poppler-utils

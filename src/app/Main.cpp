@@ -50,8 +50,6 @@ KestM *OpenMainWindow(ModKestM &state, WindowSet &windows, const QString &dataFo
 
 int Main(int argc, char **argv)
 {
-    // Read beside the application's own start; the title's text is the first to need it.
-    FontConfigPreload fontConfig;
     QApplication app(argc, argv);
     app.setApplicationName(u"PrjKestM"_s);
     installProgramFont();
@@ -86,7 +84,6 @@ int Main(int argc, char **argv)
         if (!mainWindow)
             QApplication::exit(1);
     };
-    fontConfig.wait();
     title->show();
     return app.exec();
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <fontconfig/fontconfig.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,19 +23,4 @@ void installProgramFont()
     QFont font(u"ＭＳ Ｐゴシック"_s);
     font.setPixelSize(13);
     QApplication::setFont(font);
-}
-
-FontConfigPreload::FontConfigPreload() : reading([] { FcInit(); })
-{
-}
-
-FontConfigPreload::~FontConfigPreload()
-{
-    wait();
-}
-
-void FontConfigPreload::wait()
-{
-    if (reading.joinable())
-        reading.join();
 }
