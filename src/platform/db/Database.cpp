@@ -194,6 +194,25 @@ QList<Value> Database::column(const QString &sql, const QList<Value> &params)
     return values;
 }
 
+QList<Value> Database::rows(const QString &sql, const QList<Value> &params)
+{
+    Connection &c = connection();
+    Statement st(c, sql);
+    st.bind(params);
+    QList<Value> cells;
+    // The shape is read after the first step, as a recordset reads it.
+    if (!st.step())
+        return cells;
+    sqlite3_stmt *s = st.get();
+    const int count = sqlite3_column_count(s);
+    CellReader reader(c.shape(s, false).types);
+    do {
+        for (int i = 0; i < count; ++i)
+            cells << reader.read(s, i, i);
+    } while (st.step());
+    return cells;
+}
+
 void Database::attach(const QString &path, const QString &schema)
 {
     static const QRegularExpression plain(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
