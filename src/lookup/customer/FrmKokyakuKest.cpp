@@ -27,9 +27,6 @@ static_assert(std::size(Initials) == 51);
 const QString NotOpened = u"データファイルを開けません。"_s;
 const QString NotRead = u"顧客マスタを読めません。"_s;
 const QString TooMany = u"1,000件を超えました。先頭の1,000件です。"_s;
-
-// Folded readings are kept while the library is loaded; past this many the store starts afresh.
-constexpr qsizetype FoldedReadingsKept = 200000;
 } // namespace
 
 FrmKokyakuKest::FrmKokyakuKest(ModKokyakuKest &module, QWidget *parent) : FormDialog(parent), module(module)
@@ -307,13 +304,7 @@ bool FrmKokyakuKest::readingContains(const Value &reading, const QString &folded
         return false;
     if (ReadingFold::isFolded(*text))
         return text->contains(foldedReading, Qt::CaseInsensitive);
-    auto it = module.foldedReadings.constFind(*text);
-    if (it == module.foldedReadings.cend()) {
-        if (module.foldedReadings.size() >= FoldedReadingsKept)
-            module.foldedReadings.clear();
-        it = module.foldedReadings.insert(*text, ReadingFold::fold(*text));
-    }
-    return it->contains(foldedReading, Qt::CaseInsensitive);
+    return ReadingFold::fold(*text).contains(foldedReading, Qt::CaseInsensitive);
 }
 
 void FrmKokyakuKest::showNotice(const QString &text)
