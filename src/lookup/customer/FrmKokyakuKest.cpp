@@ -243,11 +243,11 @@ QList<FrmKokyakuKest::Match> FrmKokyakuKest::readByReading(const QString &where,
     // The readings alone first, in order (from the reading index when nothing else narrows them), then
     // the names and information of the first customers that match.
     QList<std::int64_t> matching;
-    for (Recordset rs = module.KokyakuDataDB.OpenRecordset(
-             u"select ふりがな from 顧客マスタ"_s + where + u" order by ふりがな"_s, params);
-         !rs.isEOF() && matching.size() <= MaxRows; rs.MoveNext()) {
-        if (readingContains(rs.value(0), foldedReading))
-            matching << rs.Bookmark();
+    const QList<Value> readings = module.KokyakuDataDB.rows(
+        u"select rowid, ふりがな from 顧客マスタ"_s + where + u" order by ふりがな"_s, params);
+    for (qsizetype at = 0; at + 1 < readings.size() && matching.size() <= MaxRows; at += 2) {
+        if (readingContains(readings[at + 1], foldedReading))
+            matching << readings[at].toInteger().value_or(0);
     }
     if (matching.isEmpty())
         return {};
