@@ -404,10 +404,8 @@ Value CellReader::read(sqlite3_stmt *stmt, int i, int column)
     Last &above = last[size_t(column)];
     const ColumnType type = types[column];
     if (sqlite3_column_type(stmt, i) != SQLITE_TEXT ||
-        (type != ColumnType::Text && type != ColumnType::LongText && type != ColumnType::Other)) {
-        above.bytes.reset();
+        (type != ColumnType::Text && type != ColumnType::LongText && type != ColumnType::Other))
         return fromStorage(stmt, i, type);
-    }
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
     const std::string_view bytes(text, size_t(sqlite3_column_bytes(stmt, i)));
     if (above.bytes && *above.bytes == bytes)

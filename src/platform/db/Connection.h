@@ -139,8 +139,8 @@ QString quotedIdentifier(const QString &identifier);
 // Value <-> SQLite storage by declared type.
 Value fromStorage(sqlite3_stmt *stmt, int i, ColumnType type);
 
-// Reads the cells of a statement's rows as fromStorage does, row after row. A text that repeats the one
-// read last in its column (a prefecture over its cities, a city over its towns) shares that string: one
+// Reads the cells of a statement's rows as fromStorage does, row after row. A text that repeats the last
+// text read in its column (a prefecture over its cities, a city over its towns) shares that string: one
 // conversion and one allocation fewer a cell.
 class CellReader {
 public:
@@ -150,12 +150,13 @@ public:
 
 private:
     struct Last {
-        std::optional<std::string> bytes; // set when the value below was read from stored text
+        std::optional<std::string> bytes; // the stored text `value` was read from
         Value value;
     };
     QList<ColumnType> types;
     std::vector<Last> last;
 };
+
 void bindValue(Connection &c, sqlite3_stmt *stmt, int i, const Value &v);
 // The value as a column of this type stores it; throws DbError for a value the column cannot take.
 Value toStorage(const Value &v, const ColumnInfo &column);
