@@ -414,7 +414,8 @@ Value CellReader::read(sqlite3_stmt *stmt, int i, int column)
         above.bytes->assign(bytes);
     else
         above.bytes.emplace(bytes);
-    above.value = columnText(stmt, i);
+    // As columnText reads it, from the bytes already fetched.
+    above.value = QString::fromUtf8(text, qsizetype(bytes.size()));
     return above.value;
 }
 
