@@ -1,11 +1,14 @@
 // Saving a 100-line quotation and loading it back by number, each against bare prepared SQLite statements
-// writing or reading the same rows; and the whole 登録 the clerk waits for on 10,000 customers and
-// products: the save, its notice and the clear with the lists rebuilt.
+// writing or reading the same rows (the load on the tab and through the store alone); and the whole 登録
+// the clerk waits for on 10,000 customers and products: the save, its notice and the clear with the
+// lists rebuilt.
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DateBox.h"
 #include "platform/controls/TextBox.h"
 #include "platform/grid/DbGrid.h"
 #include "quotation/MainWindowFixture.h"
+#include "quotation/model/LineTable.h"
+#include "quotation/model/QuotationStore.h"
 #include "support/BareSqlite.h"
 #include "support/BenchTable.h"
 #include "support/DialogScript.h"
@@ -298,7 +301,30 @@ void BM_LoadQuotation(benchmark::State &st)
     }
     if (f.state.WorkDB.scalar(u"select count(*) from w明細 where 品名 is not null"_s) != Value(100))
         st.SkipWithError("the quotation was not loaded");
-    setGoal(st, {15, 2});
+    // The tab also clears and fills its boxes, reads the grid and paints: its anchor is SQL alone.
+    setGoal(st, {15, 0});
+}
+
+// The same load through the store alone, without widgets: the quotation read into the model and its
+// lines written anew into w明細, the work the anchor does.
+void BM_LoadQuotationIntoModel(benchmark::State &st)
+{
+    MainWindowFixture &f = withQuotation();
+    static BareLoad bare(f.state.DataFile, f.state.WorkFile);
+    std::size_t lines = 0;
+    for (auto _ : st) {
+        Stopwatch job;
+        const std::optional<Quotation> q = QuotationStore(f.state).load(1);
+        lines = LineTable(f.state.WorkDB).replace(q ? q->lines : QList<QuotationLine>()).size();
+        const double jobMs = job.ms();
+        Stopwatch anchor;
+        bare.load(1);
+        setPair(st, jobMs, anchor.ms());
+    }
+    if (lines != 100 ||
+        f.state.WorkDB.scalar(u"select count(*) from w明細 where 品名 is not null"_s) != Value(100))
+        st.SkipWithError("the quotation was not loaded");
+    setGoal(st, {0, 2});
 }
 
 // The whole 登録 on 10,000 customers and 10,000 products: the save, its notice and the clear that rebuilds
@@ -330,6 +356,12 @@ BENCHMARK(BM_SaveQuotation)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadQuotation)
+    ->Iterations(1)
+    ->Repetitions(30)
+    ->UseManualTime()
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadQuotationIntoModel)
     ->Iterations(1)
     ->Repetitions(30)
     ->UseManualTime()

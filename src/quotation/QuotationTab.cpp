@@ -255,6 +255,28 @@ void QuotationTab::hideBusy()
     CnEntryMsg->hide();
 }
 
+namespace {
+
+// A fixed list and its first text, as a cleared box shows them; the list is built again only when it
+// differs from the one there (an editable box may have taken a typed text into it).
+void resetList(ComboBox *box, const QStringList &items, const QString &text)
+{
+    bool same = box->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = box->itemText(i) == items[i];
+    if (same) {
+        // what clear() leaves: no item chosen, no text
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+    } else {
+        box->clear();
+        box->addItems(items);
+    }
+    box->setText(text);
+}
+
+} // namespace
+
 bool QuotationTab::Clear見積書(bool reload)
 {
     return clearTab(reload, true);
@@ -267,9 +289,7 @@ bool QuotationTab::clearTab(bool reload, bool settle)
     if (cleared)
         cleared(reload);
 
-    cmb敬称->clear();
-    cmb敬称->addItems({u"様"_s, u"御中"_s, u"殿"_s});
-    cmb敬称->setText(u"様"_s);
+    resetList(cmb敬称, {u"様"_s, u"御中"_s, u"殿"_s}, u"様"_s);
 
     for (NumberBox *box : {num見積金額, num税抜計, num消費税, num合計})
         box->setValue(Value());
@@ -282,9 +302,7 @@ bool QuotationTab::clearTab(bool reload, bool settle)
     txtメモ->setText(QString());
     txt顧客情報->setText(QString());
 
-    cmb顧客税区分->clear();
-    cmb顧客税区分->addItems({u"外税"_s, u"内税"_s, u"非課税"_s, QString()});
-    cmb顧客税区分->setText(state.Cfg税区分);
+    resetList(cmb顧客税区分, {u"外税"_s, u"内税"_s, u"非課税"_s, QString()}, state.Cfg税区分);
 
     dt日付->setValue(QDate::currentDate());
 
@@ -292,9 +310,9 @@ bool QuotationTab::clearTab(bool reload, bool settle)
     if (unsavedCompanyNameFont)
         setCompanyNameFont(unsavedCompanyNameFont());
 
-    const bool emptied = emptyLines();
     // Lines that could not be emptied show as they are.
-    if (settle || !emptied)
+    const bool emptied = !settle || emptyLines();
+    if (settle)
         refreshLines();
 
     if (reload) {
@@ -304,7 +322,7 @@ bool QuotationTab::clearTab(bool reload, bool settle)
         AddCmb顧客名();
         txtNo->setText(Proc管理(u"最大見積書番号"_s, u"Get"_s));
     }
-    if (settle || !emptied)
+    if (settle)
         markUnchanged();
     return emptied;
 }
@@ -332,13 +350,19 @@ bool QuotationTab::emptyLines()
 
 void QuotationTab::markUnchanged()
 {
-    copiedToNextNumber = false;
     try {
-        unchanged = current();
-        unchanged->伝票番号.clear();
+        markUnchanged(LineTable(state.WorkDB).read());
     } catch (const DbError &) {
+        copiedToNextNumber = false;
         unchanged.reset();
     }
+}
+
+void QuotationTab::markUnchanged(QList<QuotationLine> lines)
+{
+    copiedToNextNumber = false;
+    unchanged = current(std::move(lines));
+    unchanged->伝票番号.clear();
 }
 
 bool QuotationTab::hasUnsavedInput()
@@ -640,8 +664,15 @@ Quotation QuotationTab::current(QList<QuotationLine> lines)
     return q;
 }
 
-void QuotationTab::show(const Quotation &q)
+QList<QuotationLine> QuotationTab::show(const Quotation &q)
 {
+    // Each subtotal line carries the sum of the ordinary lines since the previous one.
+    QList<QuotationLine> lines = q.lines;
+    const QList<std::optional<Currency>> sums = CalcTotals(lines, {}).subtotals;
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (sums[k])
+            lines[k].金額 = Value(*sums[k]);
+    lines = LineTable(state.WorkDB).replace(lines);
     if (!q.日付.isNull())
         dt日付->setValue(q.日付);
     if (!q.顧客名.isNull())
@@ -663,7 +694,7 @@ void QuotationTab::show(const Quotation &q)
     cmb納期->setText(q.納期.toString());
     for (int i = 0; i < 4; ++i)
         txt印鑑[i]->setText(q.印鑑[i].toString());
-    LineTable(state.WorkDB).fill(q.lines);
+    return lines;
 }
 
 void QuotationTab::openNumber(const QString &number)

@@ -1,5 +1,6 @@
 #pragma once
 #include "quotation/model/Quotation.h"
+#include "quotation/model/QuotationTotals.h"
 #include "shell/QuotationEntry.h"
 
 #include <QStringList>
@@ -44,9 +45,11 @@ public:
     // The same with lines already read.
     Quotation current(QList<QuotationLine> lines);
     // Puts a loaded quotation on the cleared tab: a Null field leaves what the clearing set (today's
-    // date, no customer, the default tax category). Throws DbError when the lines cannot be written.
+    // date, no customer, the default tax category). The lines are written first, each subtotal line with
+    // its recomputed sum, and returned as the line table now holds them. Throws DbError when the lines
+    // cannot be written, leaving the boxes as they were.
     using QWidget::show;
-    void show(const Quotation &quotation);
+    QList<QuotationLine> show(const Quotation &quotation);
     // Opens the quotation of that number, as leaving the number box does, and focuses the lines.
     void openNumber(const QString &number);
     // The company name and information, as the settings row gives them.
@@ -146,6 +149,8 @@ public:
     void Tenki見積書();
     // Recomputes the totals, the tax and every subtotal line from the work lines.
     void Calc明細();
+    // The total boxes from lines already read; returns what they show and what each subtotal line carries.
+    QuotationTotals showTotals(const QList<QuotationLine> &lines);
     // The tax rounding the totals use: the settings tab's box as it stands, saved or not.
     QString taxRounding() const;
 
@@ -181,8 +186,8 @@ public:
     void lookUpPostalCode();
 
 private:
-    // Clear見積書; unless settle, the grid is not read again and the tab not taken as unchanged, for a load
-    // that fills the lines and then does both (a failure to empty them settles all the same).
+    // Clear見積書; unless settle, the lines are left to a load that writes them anew, reads the grid again
+    // and takes the tab as unchanged.
     bool clearTab(bool reload, bool settle);
     // The hundred empty lines in one transaction; a failure is told and leaves the lines as they were.
     bool emptyLines();
@@ -209,7 +214,10 @@ private:
     void loadQuotation(bool keepUnsaved = false);
     // What the tab shows now is what was last loaded, cleared or saved.
     void markUnchanged();
+    // The same with the lines already known.
+    void markUnchanged(QList<QuotationLine> lines);
     void refuseUnreadable(const DbError &e);
+    void keepUnemptiedLines();
     void stepNumber(int step);
     bool storeBusy = false; // a save, load or delete is running
     // What the tab showed after the last load, clear or save, without its number; none when it could

@@ -20,18 +20,23 @@ void QuotationTab::Calc明細()
     } catch (const DbError &) {
         // lines that cannot be read sum to nothing
     }
-    const QuotationTotals totals =
+    const QuotationTotals totals = showTotals(lines);
+    // Each subtotal line carries the sum of the ordinary lines since the previous one.
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (const auto &sum = totals.subtotals[k]; sum && lines[k].金額 != Value(*sum))
+            writeLineAmount(rowids[k], Value(*sum));
+}
+
+QuotationTotals QuotationTab::showTotals(const QList<QuotationLine> &lines)
+{
+    QuotationTotals totals =
         CalcTotals(lines, {state.Cfg税計算, taxRounding(), cmb顧客税区分->text(), state.LinesEdited});
     num合計->setValue(totals.合計);
     num税抜計->setValue(totals.税抜計);
     num消費税->setValue(totals.消費税);
     if (totals.見積金額)
         num見積金額->setValue(*totals.見積金額);
-
-    // Each subtotal line carries the sum of the ordinary lines since the previous one.
-    for (qsizetype k = 0; k < lines.size(); ++k)
-        if (const auto &sum = totals.subtotals[k]; sum && lines[k].金額 != Value(*sum))
-            writeLineAmount(rowids[k], Value(*sum));
+    return totals;
 }
 
 // The amount goes through the grid's binding, so the grid shows it at once.

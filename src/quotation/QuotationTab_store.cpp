@@ -289,21 +289,26 @@ void QuotationTab::loadQuotation(bool keepUnsaved)
         hideBusy();
         return;
     }
+    // A stored quotation's lines replace the shown ones whole, in one go with their emptying.
     if (!clearTab(false, !stored)) {
-        // The lines of what was shown are still there: with the stored header they would make a quotation
-        // that was never stored, so nothing is loaded and the number goes, as for an unreadable quotation.
-        hideBusy();
-        txtNo->setText(QString());
-        txtNo->setFocus(Qt::OtherFocusReason);
+        keepUnemptiedLines();
         return;
     }
     if (!stored) {
         hideBusy();
         return;
     }
+    QList<QuotationLine> lines;
     try {
-        show(*stored);
+        lines = show(*stored);
     } catch (const DbError &e) {
+        // Lines that cannot even be emptied are told as such and stay.
+        if (!emptyLines()) {
+            refreshLines();
+            markUnchanged();
+            keepUnemptiedLines();
+            return;
+        }
         // no half-loaded quotation: the header goes with the lines that could not be written
         Clear見積書(false);
         hideBusy();
@@ -311,12 +316,27 @@ void QuotationTab::loadQuotation(bool keepUnsaved)
         return;
     }
     state.LinesEdited = false;
-    Calc明細();
+    showTotals(lines);
+    // Each column set once; the refresh applies every column to the view anyway.
     for (int col = 0; col < Grid明細->columnCount(); ++col)
-        Grid明細->column(col).setFetchStyle(true);
-    refreshLines();
-    markUnchanged();
+        if (!Grid明細->column(col).fetchStyle())
+            Grid明細->column(col).setFetchStyle(true);
+    try {
+        // The table holds the hundred lines just written: no need to count them.
+        wkDat->Refresh(lines.size());
+    } catch (const DbError &) {
+    }
+    markUnchanged(std::move(lines));
     hideBusy();
+}
+
+// The lines of what was shown are still there: with the stored header they would make a quotation that
+// was never stored, so nothing is loaded and the number goes, as for an unreadable quotation.
+void QuotationTab::keepUnemptiedLines()
+{
+    hideBusy();
+    txtNo->setText(QString());
+    txtNo->setFocus(Qt::OtherFocusReason);
 }
 
 // A quotation that cannot be read whole is not shown, and its number is taken off the tab, so that

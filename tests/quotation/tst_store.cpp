@@ -713,6 +713,29 @@ private Q_SLOTS:
         QCOMPARE(f.state.WorkDB.scalar(u"select count(*) from w明細 where 品名 is not null"_s), Value(0));
     }
 
+    // The honorific and tax category go back to their lists and first texts, whatever was typed or
+    // taken into the list.
+    void clearingResetsTheFixedLists()
+    {
+        MainWindowFixture f;
+        QuotationTab &q = f.quotation();
+        DialogScript d;
+        q.cmb敬称->setEditText(u"先生"_s);
+        q.cmb顧客税区分->setText(u"非課税"_s);
+        q.cmdクリア->click();
+        QCOMPARE(q.cmb敬称->text(), u"様"_s);
+        QCOMPARE(q.cmb敬称->currentIndex(), 0);
+        QCOMPARE(q.cmb顧客税区分->text(), f.state.Cfg税区分);
+
+        q.cmb敬称->addItems({u"先生"_s});
+        q.cmb敬称->setText(u"先生"_s);
+        q.cmdクリア->click();
+        QCOMPARE(q.cmb敬称->count(), 3);
+        QCOMPARE(q.cmb敬称->itemText(2), u"殿"_s);
+        QCOMPARE(q.cmb敬称->text(), u"様"_s);
+        QVERIFY(d.asked().isEmpty());
+    }
+
     void loadingTakesTheNullRulesAndClosesGaps()
     {
         MainWindowFixture f;

@@ -242,7 +242,11 @@ QList<ColumnInfo> Database::columns(const QString &table, const QString &schema)
 
 bool Database::hasTable(const QString &table, const QString &schema)
 {
-    return tableNames(schema).contains(table);
+    // The one name looked up, not every table's read: a grid asks at each refresh.
+    Statement st(connection(), u"SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? "
+                               "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"_s.arg(quotedIdentifier(schema)));
+    st.bind({Value(table)});
+    return st.step();
 }
 
 void Database::CreateField(const QString &table, const QString &name, int typeCode, int size)

@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 
 #include <QStringList>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +85,32 @@ void LineTable::fill(const QList<QuotationLine> &lines)
                             Value(l.小計), l.商品区分, Value(l.行挿入), rows[k]});
     }
     tx.commit();
+}
+
+QList<QuotationLine> LineTable::replace(const QList<QuotationLine> &lines)
+{
+    constexpr int Columns = 11;
+    // One statement for the hundred rows, in the order of their numbers.
+    static const QString insert = []() -> QString {
+        QStringList rows(LastLine, u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+        return u"insert into w明細 (行番号, 品名, 数量, 単位, 単価, 金額, 非課税, ふりがな, 小計, 商品区分, "
+               u"行挿入) values "_s +
+               rows.join(u", "_s);
+    }();
+    QList<QuotationLine> written = lines.first(std::min<qsizetype>(lines.size(), LastLine));
+    written.resize(LastLine);
+    QList<Value> values;
+    values.reserve(LastLine * Columns);
+    for (int n = 1; n <= LastLine; ++n) {
+        const QuotationLine &l = written[n - 1];
+        values << Value(n) << l.品名 << l.数量 << l.単位 << l.単価 << l.金額 << Value(l.非課税) << l.ふりがな
+               << Value(l.小計) << l.商品区分 << Value(l.行挿入);
+    }
+    Transaction tx(db);
+    db.Execute(u"delete from w明細"_s);
+    db.Execute(insert, values);
+    tx.commit();
+    return written;
 }
 
 void LineTable::setAmount(std::int64_t rowid, const Value &amount)

@@ -21,6 +21,10 @@ public:
     QList<QuotationLine> read(QList<std::int64_t> *rowids = nullptr);
     // The given lines go into the lines from 1 on, whatever else those held; the rest stay.
     void fill(const QList<QuotationLine> &lines);
+    // The table emptied and written anew in one transaction: the given lines from 1 on (the first hundred),
+    // empty lines after them. Returns the hundred lines as the table now holds them, so that whoever
+    // wrote them need not read them back.
+    QList<QuotationLine> replace(const QList<QuotationLine> &lines);
 
     // Sets the amount of the line with that row id.
     void setAmount(std::int64_t rowid, const Value &amount);

@@ -364,6 +364,42 @@ private Q_SLOTS:
         QCOMPARE(lines[5].品名, Value(u"座金"_s));
         QCOMPARE(s.state.WorkDB.scalar(u"select max(行番号) from w明細"_s), Value(100));
     }
+
+    // A loaded quotation's lines replace the table whole: what replace returns is what a read gives, in
+    // the order of the rows, and a write that fails leaves the lines as they were.
+    void replacingTheLinesWritesAHundredOrNothing()
+    {
+        Store s;
+        LineTable table(s.state.WorkDB);
+        table.reset();
+        table.insertBlank(2);
+        QList<QuotationLine> loaded = typed().lines.first(5);
+        loaded[0].商品区分 = Value(u"部品"_s);
+        const QList<QuotationLine> written = table.replace(loaded);
+        QCOMPARE(written.size(), 100);
+        QCOMPARE(written.first(5), loaded);
+        QCOMPARE(written[5], QuotationLine());
+        QCOMPARE(table.read(), written);
+        QList<Value> numbers;
+        for (int n = 1; n <= 100; ++n)
+            numbers << Value(n);
+        QCOMPARE(s.state.WorkDB.column(u"select 行番号 from w明細 order by rowid"_s), numbers);
+
+        // more than a hundred: the first hundred
+        QList<QuotationLine> many(120, line(u"部品"_s, 1, u"個"_s, 1, 1));
+        many[99].品名 = Value(u"最後"_s);
+        QCOMPARE(table.replace(many).last().品名, Value(u"最後"_s));
+        QCOMPARE(s.state.WorkDB.scalar(u"select count(*) from w明細"_s), Value(100));
+
+        s.state.WorkDB.Execute(u"create trigger refuse before insert on w明細 when new.品名 = 'BOOM' "
+                               u"begin select raise(abort, 'refused'); end"_s);
+        const QList<QuotationLine> before = table.read();
+        QList<QuotationLine> failing = loaded;
+        failing[3].品名 = Value(u"BOOM"_s);
+        QVERIFY_THROWS_EXCEPTION(DbError, table.replace(failing));
+        QCOMPARE(table.read(), before);
+        QVERIFY(!s.state.WorkDB.inTransaction());
+    }
 };
 
 QTEST_GUILESS_MAIN(QuotationStoreTest)
