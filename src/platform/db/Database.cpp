@@ -79,7 +79,9 @@ Database Database::openChecked(const QString &path, int flags)
     if (path.isEmpty())
         throw DbError(SQLITE_CANTOPEN, u"ファイル名がありません。"_s);
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    // A connection is used by one thread only, so it takes no lock of its own: the engine would
+    // otherwise take one for every call, each cell read included.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message =
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));

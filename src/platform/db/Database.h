@@ -11,7 +11,8 @@
 class Connection;
 
 // An open database file: statements, recordsets, table definitions and transactions.
-// Copies share one connection; close() closes it for all of them.
+// Copies share one connection; close() closes it for all of them. A connection belongs to the thread
+// that uses it: it takes no lock, so two threads never use one at a time (each opens its own).
 class Database {
 public:
     enum class Durability { Full, Scratch };
