@@ -35,10 +35,14 @@ QString dataFolder()
     return folder->path();
 }
 
+// The postal searches' goals: a code under 10 ms, a reading, the town rows and a list refill under 30 ms.
+constexpr Goal CodeGoal{10, 0};
+constexpr Goal ListGoal{30, 0};
+
 // One shown dialog on the national dictionary, the boxes and lists set by `prepare`, then `step` again
-// and again. The readings are read before the first timed step (the first reading search of a session
-// reads them) unless the first search is what is timed.
-void inDialog(benchmark::State &state, const std::function<void(FmYubinKest &)> &prepare,
+// and again, held to `goal`. The readings are read before the first timed step (the first reading search
+// of a session reads them) unless the first search is what is timed.
+void inDialog(benchmark::State &state, Goal goal, const std::function<void(FmYubinKest &)> &prepare,
               const std::function<void(FmYubinKest &)> &step, bool readingsRead = true)
 {
     ModYubinKest module;
@@ -60,50 +64,51 @@ void inDialog(benchmark::State &state, const std::function<void(FmYubinKest &)> 
         state.ResumeTiming();
     }
     state.counters["rows"] = double(module.YubinGridArray.rowCount() - 1);
+    setGoal(state, goal);
     dialog.Unload();
 }
 
 void BM_CodeSevenDigits(benchmark::State &state)
 {
     inDialog(
-        state, [](FmYubinKest &d) { d.TXT郵便番号->setText(u"1000001"_s); },
+        state, CodeGoal, [](FmYubinKest &d) { d.TXT郵便番号->setText(u"1000001"_s); },
         [](FmYubinKest &d) { d.Seek郵便番号(); });
 }
 void BM_CodeThreeDigits(benchmark::State &state)
 {
     inDialog(
-        state, [](FmYubinKest &d) { d.TXT郵便番号->setText(u"060"_s); },
+        state, CodeGoal, [](FmYubinKest &d) { d.TXT郵便番号->setText(u"060"_s); },
         [](FmYubinKest &d) { d.Seek郵便番号(); });
 }
 void BM_CityReading(benchmark::State &state)
 {
     inDialog(
-        state, [](FmYubinKest &d) { d.TXT市町村かな->setText(u"さっぽろ"_s); },
+        state, ListGoal, [](FmYubinKest &d) { d.TXT市町村かな->setText(u"さっぽろ"_s); },
         [](FmYubinKest &d) { d.Seek市町村かな(0); });
 }
 void BM_CityReadingFirstInSession(benchmark::State &state)
 {
     inDialog(
-        state, [](FmYubinKest &d) { d.TXT市町村かな->setText(u"さっぽろ"_s); },
+        state, Goal{}, [](FmYubinKest &d) { d.TXT市町村かな->setText(u"さっぽろ"_s); },
         [](FmYubinKest &d) { d.Seek市町村かな(0); }, false);
 }
 void BM_TownReading(benchmark::State &state)
 {
     inDialog(
-        state, [](FmYubinKest &d) { d.TXT町名かな->setText(u"ちよだ"_s); },
+        state, ListGoal, [](FmYubinKest &d) { d.TXT町名かな->setText(u"ちよだ"_s); },
         [](FmYubinKest &d) { d.Seek市町村かな(1); });
 }
 // ｼ is in 107,648 city readings: the search stops at the row past the limit.
 void BM_CityReadingTooMany(benchmark::State &state)
 {
     inDialog(
-        state, [](FmYubinKest &d) { d.TXT市町村かな->setText(u"ｼ"_s); },
+        state, Goal{}, [](FmYubinKest &d) { d.TXT市町村かな->setText(u"ｼ"_s); },
         [](FmYubinKest &d) { d.Seek市町村かな(0); });
 }
 void BM_TownRows(benchmark::State &state)
 {
     inDialog(
-        state,
+        state, ListGoal,
         [](FmYubinKest &d) {
             d.cmb都道府県->setText(u"東京都"_s);
             d.cmb市町村->setText(u"千代田区"_s);
@@ -111,17 +116,17 @@ void BM_TownRows(benchmark::State &state)
         },
         [](FmYubinKest &d) { d.ReadGrid町名(); });
 }
-// 北海道: 8,181 rows, 188 cities.
+// 北海道: 7,993 rows with a town, 188 cities.
 void BM_CitiesOfHokkaido(benchmark::State &state)
 {
     inDialog(
-        state, [](FmYubinKest &d) { d.cmb都道府県->setText(u"北海道"_s); },
+        state, ListGoal, [](FmYubinKest &d) { d.cmb都道府県->setText(u"北海道"_s); },
         [](FmYubinKest &d) { d.read市町村(); });
 }
 void BM_TownsOfSapporoChuo(benchmark::State &state)
 {
     inDialog(
-        state,
+        state, ListGoal,
         [](FmYubinKest &d) {
             d.cmb都道府県->setText(u"北海道"_s);
             d.cmb市町村->setText(u"札幌市中央区"_s);
@@ -138,6 +143,7 @@ void BM_MakeNationalDictionary(benchmark::State &state)
     for (auto _ : state)
         counts = DataFiles::createPostalDictionary(path, Package);
     state.counters["rows"] = counts.stored;
+    setGoal(state, {10000, 0});
 }
 
 } // namespace

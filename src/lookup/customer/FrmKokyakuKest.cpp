@@ -27,9 +27,6 @@ static_assert(std::size(Initials) == 51);
 const QString NotOpened = u"データファイルを開けません。"_s;
 const QString NotRead = u"顧客マスタを読めません。"_s;
 const QString TooMany = u"1,000件を超えました。先頭の1,000件です。"_s;
-
-// Folded readings are kept while the library is loaded; past this many the store starts afresh.
-constexpr qsizetype FoldedReadingsKept = 200000;
 } // namespace
 
 FrmKokyakuKest::FrmKokyakuKest(ModKokyakuKest &module, QWidget *parent) : FormDialog(parent), module(module)
@@ -246,11 +243,11 @@ QList<FrmKokyakuKest::Match> FrmKokyakuKest::readByReading(const QString &where,
     // The readings alone first, in order (from the reading index when nothing else narrows them), then
     // the names and information of the first customers that match.
     QList<std::int64_t> matching;
-    for (Recordset rs = module.KokyakuDataDB.OpenRecordset(
-             u"select ふりがな from 顧客マスタ"_s + where + u" order by ふりがな"_s, params);
-         !rs.isEOF() && matching.size() <= MaxRows; rs.MoveNext()) {
-        if (readingContains(rs.value(0), foldedReading))
-            matching << rs.Bookmark();
+    const QList<Value> readings = module.KokyakuDataDB.rows(
+        u"select rowid, ふりがな from 顧客マスタ"_s + where + u" order by ふりがな"_s, params);
+    for (qsizetype at = 0; at + 1 < readings.size() && matching.size() <= MaxRows; at += 2) {
+        if (readingContains(readings[at + 1], foldedReading))
+            matching << readings[at].toInteger().value_or(0);
     }
     if (matching.isEmpty())
         return {};
@@ -307,13 +304,7 @@ bool FrmKokyakuKest::readingContains(const Value &reading, const QString &folded
         return false;
     if (ReadingFold::isFolded(*text))
         return text->contains(foldedReading, Qt::CaseInsensitive);
-    auto it = module.foldedReadings.constFind(*text);
-    if (it == module.foldedReadings.cend()) {
-        if (module.foldedReadings.size() >= FoldedReadingsKept)
-            module.foldedReadings.clear();
-        it = module.foldedReadings.insert(*text, ReadingFold::fold(*text));
-    }
-    return it->contains(foldedReading, Qt::CaseInsensitive);
+    return ReadingFold::fold(*text).contains(foldedReading, Qt::CaseInsensitive);
 }
 
 void FrmKokyakuKest::showNotice(const QString &text)

@@ -2,7 +2,6 @@
 #include "platform/db/Database.h"
 #include "platform/grid/GridArray.h"
 
-#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -17,8 +16,6 @@ struct ModKokyakuKest {
     Database KokyakuDataDB;
     // The rows the result grid shows, refilled by every search.
     GridArray KokyakuGridArray;
-    // Stored readings in their folded form, so that each is folded once while the library is loaded.
-    QHash<QString, QString> foldedReadings;
 
     static ModKokyakuKest &instance();
 };

@@ -103,11 +103,14 @@ private:
     static QString searchableCode(const QString &typed);
     // More rows than the grid takes.
     struct TooManyRows {};
-    // The rows of 郵便番号 that match `where`, in `order`, the grid's columns in its order; throws
-    // TooManyRows past MaxRows, DbError.
-    Recordset queryRows(const QString &where, const QList<Value> &params, const QString &order);
-    // The rows of these ids, in this order (ids of rows no longer there are passed over).
-    QList<QList<Value>> rowsById(const QList<std::int64_t> &ids);
+    // The grid's columns: 番号, the three readings, the three names.
+    static constexpr int GridColumns = 7;
+    // The rows of 郵便番号 that match `where`, in `order`, the grid's columns in its order, row after
+    // row (GridColumns cells a row); throws TooManyRows past MaxRows, DbError.
+    QList<Value> queryRows(const QString &where, const QList<Value> &params, const QString &order);
+    // The rows of these ids, in this order (ids of rows no longer there are passed over), as queryRows
+    // gives them.
+    QList<Value> rowsById(const QList<std::int64_t> &ids);
     // The busy panel, painted before the query runs.
     void beginSearch();
     void endSearch();
@@ -115,13 +118,12 @@ private:
     enum class Failure { TooMany, NotRead, NotWritten };
     // The rows in grid order and the empty row after them; or only the empty row and the line that
     // says why.
-    void showRows(const QList<QList<Value>> &rows);
-    void showRows(Recordset &rows);
+    void showRows(QList<Value> &&rows);
     void bindRows();
     void showFailure(Failure failure);
     // What one refill of an area list found: the rows, the names to list, or why it shows nothing.
     struct AreaRefill {
-        Recordset rows;
+        QList<Value> rows; // as queryRows gives them
         QStringList names;
         std::optional<Failure> failure;
     };

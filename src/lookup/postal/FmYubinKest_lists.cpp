@@ -35,14 +35,15 @@ FmYubinKest::AreaRefill FmYubinKest::refillArea(const QString &where, const QLis
     // without the name lists nothing.
     QList<QList<Value>> scratch;
     QString last;
-    for (Recordset &rows = refill.rows; !rows.isEOF(); rows.MoveNext()) {
-        const Value name = rows.value(nameColumn);
+    const QList<Value> &rows = refill.rows;
+    for (qsizetype at = 0; at + GridColumns <= rows.size(); at += GridColumns) {
+        const Value &name = rows[at + nameColumn];
         if (!name.text() || *name.text() == last)
             continue;
         refill.names << *name.text();
         QList<Value> &values = scratch.emplace_back();
         for (const int c : tableColumns)
-            values << rows.value(c);
+            values << rows[at + c];
         last = *name.text();
     }
     // The type-ahead searches the scratch table, so it holds what the list shows: nothing after a failure.
@@ -77,7 +78,7 @@ void FmYubinKest::read市町村()
         showFailure(*refill.failure);
     } else {
         cmb市町村->addItems(refill.names);
-        showRows(refill.rows);
+        showRows(std::move(refill.rows));
     }
     cmb町名->clear();
     endSearch();
@@ -94,7 +95,7 @@ void FmYubinKest::read町名()
         showFailure(*refill.failure);
     } else {
         cmb町名->addItems(refill.names);
-        showRows(refill.rows);
+        showRows(std::move(refill.rows));
     }
     endSearch();
     TXT郵便番号->setText(Grid->text(0));

@@ -68,21 +68,24 @@ void FmYubinKest::endSearch()
     Msg検索->hide();
 }
 
-Recordset FmYubinKest::queryRows(const QString &where, const QList<Value> &params, const QString &order)
+QList<Value> FmYubinKest::queryRows(const QString &where, const QList<Value> &params, const QString &order)
 {
     QList<Value> bound = params;
     bound << Value(MaxRows + 1);
-    Recordset rs = module.YubinDicDB.OpenRecordset(u"select "_s + Columns + u" from 郵便番号 where "_s +
-                                                       where + u" order by "_s + order + u" limit ?"_s,
-                                                   bound);
-    if (rs.RecordCount() > MaxRows)
+    QList<Value> rows = module.YubinDicDB.rows(u"select "_s + Columns + u" from 郵便番号 where "_s + where +
+                                                   u" order by "_s + order + u" limit ?"_s,
+                                               bound);
+    if (rows.size() > qsizetype(MaxRows) * GridColumns)
         throw TooManyRows{};
-    return rs;
+    return rows;
 }
 
-QList<QList<Value>> FmYubinKest::rowsById(const QList<std::int64_t> &ids)
+QList<Value> FmYubinKest::rowsById(const QList<std::int64_t> &ids)
 {
-    QHash<std::int64_t, QList<Value>> byId;
+    // Each part's cells, the row id first, and where each id's row starts in them.
+    constexpr int Width = GridColumns + 1;
+    QList<QList<Value>> parts;
+    QHash<std::int64_t, std::pair<qsizetype, qsizetype>> byId;
     byId.reserve(ids.size());
     for (qsizetype from = 0; from < ids.size(); from += IdsPerQuery) {
         const QList<std::int64_t> part = ids.mid(from, IdsPerQuery);
@@ -90,45 +93,26 @@ QList<QList<Value>> FmYubinKest::rowsById(const QList<std::int64_t> &ids)
         for (const std::int64_t id : part)
             params << Value(id);
         const QStringList marks(part.size(), u"?"_s);
-        for (Recordset rs = module.YubinDicDB.OpenRecordset(u"select rowid, "_s + Columns +
-                                                                u" from 郵便番号 where rowid in ("_s +
-                                                                marks.join(u", "_s) + u')',
-                                                            params);
-             !rs.isEOF(); rs.MoveNext()) {
-            QList<Value> &row = byId[rs.value(0).toInteger().value_or(0)];
-            for (int c = 0; c < 7; ++c)
-                row << rs.value(c + 1);
-        }
+        const QList<Value> &cells = parts.emplace_back(module.YubinDicDB.rows(
+            u"select rowid, "_s + Columns + u" from 郵便番号 where rowid in ("_s + marks.join(u", "_s) + u')',
+            params));
+        for (qsizetype at = 0; at + Width <= cells.size(); at += Width)
+            byId.insert(cells[at].toInteger().value_or(0), {parts.size() - 1, at + 1});
     }
-    QList<QList<Value>> rows;
-    rows.reserve(ids.size());
+    QList<Value> rows;
+    rows.reserve(ids.size() * GridColumns);
     for (const std::int64_t id : ids) {
         // A row gone since the readings were read is no longer in the dictionary.
         if (const auto it = byId.constFind(id); it != byId.cend())
-            rows.append(*it);
+            rows.append(parts[it->first].sliced(it->second, GridColumns));
     }
     return rows;
 }
 
-void FmYubinKest::showRows(const QList<QList<Value>> &rows)
+void FmYubinKest::showRows(QList<Value> &&rows)
 {
-    // One row more than found: the grid always ends with an empty row.
-    GridArray &array = module.YubinGridArray;
-    array.ReDim(int(rows.size()) + 1, 7);
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < 7; ++c)
-            array.setValue(r, c, rows[r][c]);
-    bindRows();
-}
-
-void FmYubinKest::showRows(Recordset &rows)
-{
-    GridArray &array = module.YubinGridArray;
-    array.ReDim(rows.RecordCount() + 1, 7);
-    int r = 0;
-    for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext(), ++r)
-        for (int c = 0; c < 7; ++c)
-            array.setValue(r, c, rows.value(c));
+    // One row more than found: the grid always ends with an empty row. The cells are taken, not copied.
+    module.YubinGridArray.assign(std::move(rows), GridColumns, 1);
     bindRows();
 }
 
@@ -141,7 +125,7 @@ void FmYubinKest::bindRows()
 void FmYubinKest::showFailure(Failure failure)
 {
     // Never the rows of an earlier search as if they were this one's.
-    module.YubinGridArray.ReDim(1, 7);
+    module.YubinGridArray.ReDim(1, GridColumns);
     Grid->setArray(&module.YubinGridArray);
     switch (failure) {
     case Failure::TooMany:
@@ -164,14 +148,14 @@ void FmYubinKest::Seek郵便番号()
     beginSearch();
     const QString code = searchableCode(TXT郵便番号->text());
     try {
-        Recordset rows;
+        QList<Value> rows;
         if (code.size() == 7) {
             rows = queryRows(u"番号 = ? and 市町村漢字 is not null"_s, {Value(code)}, u"番号, rowid"_s);
             // An exact hit shows its area in the three lists, whose items stay as they are.
-            if (!rows.isEOF()) {
-                cmb都道府県->setText(rows.value(4).toString());
-                cmb市町村->setText(rows.value(5).toString());
-                cmb町名->setText(rows.value(6).toString());
+            if (!rows.isEmpty()) {
+                cmb都道府県->setText(rows[4].toString());
+                cmb市町村->setText(rows[5].toString());
+                cmb町名->setText(rows[6].toString());
             }
         } else if (!code.isEmpty()) {
             // The range lets the code index serve the leading part; the pattern decides.
@@ -181,7 +165,7 @@ void FmYubinKest::Seek郵便番号()
                               Value(code + QChar(0xDBFF) + QChar(0xDFFF))},
                              u"番号, rowid"_s);
         }
-        showRows(rows);
+        showRows(std::move(rows));
     } catch (const TooManyRows &) {
         showFailure(Failure::TooMany);
     } catch (const DbError &) {
@@ -222,11 +206,9 @@ void FmYubinKest::ReadGrid町名()
 {
     beginSearch();
     try {
-        Recordset rows =
-            queryRows(u"県漢字 = ? and 市町村漢字 = ? and 町名漢字 = ?"_s,
-                      {Value(cmb都道府県->text()), Value(cmb市町村->text()), Value(cmb町名->text())},
-                      u"市町村かな, 町名かな, rowid"_s);
-        showRows(rows);
+        showRows(queryRows(u"県漢字 = ? and 市町村漢字 = ? and 町名漢字 = ?"_s,
+                           {Value(cmb都道府県->text()), Value(cmb市町村->text()), Value(cmb町名->text())},
+                           u"市町村かな, 町名かな, rowid"_s));
     } catch (const TooManyRows &) {
         showFailure(Failure::TooMany);
     } catch (const DbError &) {

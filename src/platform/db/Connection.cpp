@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -392,6 +393,30 @@ Value fromStorage(sqlite3_stmt *stmt, int i, ColumnType type)
     default:
         return columnText(stmt, i);
     }
+}
+
+CellReader::CellReader(const QList<ColumnType> &types) : types(types), last(size_t(types.size()))
+{
+}
+
+Value CellReader::read(sqlite3_stmt *stmt, int i, int column)
+{
+    Last &above = last[size_t(column)];
+    const ColumnType type = types[column];
+    if (sqlite3_column_type(stmt, i) != SQLITE_TEXT ||
+        (type != ColumnType::Text && type != ColumnType::LongText && type != ColumnType::Other))
+        return fromStorage(stmt, i, type);
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+    const std::string_view bytes(text, size_t(sqlite3_column_bytes(stmt, i)));
+    if (above.bytes && *above.bytes == bytes)
+        return above.value;
+    if (above.bytes)
+        above.bytes->assign(bytes);
+    else
+        above.bytes.emplace(bytes);
+    // As columnText reads it, from the bytes already fetched.
+    above.value = QString::fromUtf8(text, qsizetype(bytes.size()));
+    return above.value;
 }
 
 void bindValue(Connection &c, sqlite3_stmt *stmt, int i, const Value &v)

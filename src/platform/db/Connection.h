@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 // What the layer knows of a table beyond its column types: enough to tell the row an insert or update
@@ -137,6 +138,25 @@ QString quotedIdentifier(const QString &identifier);
 
 // Value <-> SQLite storage by declared type.
 Value fromStorage(sqlite3_stmt *stmt, int i, ColumnType type);
+
+// Reads the cells of a statement's rows as fromStorage does, row after row. A text that repeats the last
+// text read in its column (a prefecture over its cities, a city over its towns) shares that string: one
+// conversion and one allocation fewer a cell.
+class CellReader {
+public:
+    explicit CellReader(const QList<ColumnType> &types);
+    // Column i of the statement's current row, typed as `types[column]`.
+    Value read(sqlite3_stmt *stmt, int i, int column);
+
+private:
+    struct Last {
+        std::optional<std::string> bytes; // the stored text `value` was read from
+        Value value;
+    };
+    QList<ColumnType> types;
+    std::vector<Last> last;
+};
+
 void bindValue(Connection &c, sqlite3_stmt *stmt, int i, const Value &v);
 // The value as a column of this type stores it; throws DbError for a value the column cannot take.
 Value toStorage(const Value &v, const ColumnInfo &column);

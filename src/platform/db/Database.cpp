@@ -79,7 +79,9 @@ Database Database::openChecked(const QString &path, int flags)
     if (path.isEmpty())
         throw DbError(SQLITE_CANTOPEN, u"ファイル名がありません。"_s);
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    // A connection is used by one thread only, so it takes no lock of its own: the engine would
+    // otherwise take one for every call, each cell read included.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message =
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -192,6 +194,25 @@ QList<Value> Database::column(const QString &sql, const QList<Value> &params)
         values << fromStorage(st.get(), 0, type);
     while (st.step());
     return values;
+}
+
+QList<Value> Database::rows(const QString &sql, const QList<Value> &params)
+{
+    Connection &c = connection();
+    Statement st(c, sql);
+    st.bind(params);
+    QList<Value> cells;
+    // The shape is read after the first step, as a recordset reads it.
+    if (!st.step())
+        return cells;
+    sqlite3_stmt *s = st.get();
+    const int count = sqlite3_column_count(s);
+    CellReader reader(c.shape(s, false).types);
+    do {
+        for (int i = 0; i < count; ++i)
+            cells << reader.read(s, i, i);
+    } while (st.step());
+    return cells;
 }
 
 void Database::attach(const QString &path, const QString &schema)

@@ -11,7 +11,8 @@
 class Connection;
 
 // An open database file: statements, recordsets, table definitions and transactions.
-// Copies share one connection; close() closes it for all of them.
+// Copies share one connection; close() closes it for all of them. A connection belongs to the thread
+// that uses it: it takes no lock, so two threads never use one at a time (each opens its own).
 class Database {
 public:
     enum class Durability { Full, Scratch };
@@ -43,6 +44,9 @@ public:
     Value scalar(const QString &sql, const QList<Value> &params = {});
     // The first column of every row, read without a recordset, for a list that needs nothing else.
     QList<Value> column(const QString &sql, const QList<Value> &params = {});
+    // Every column of every row, one row after another (the cells of row r from r * columns on), read
+    // as a recordset reads them but without one, for a list that is only shown.
+    QList<Value> rows(const QString &sql, const QList<Value> &params = {});
 
     // Makes another file's tables reachable as schema.table; the path is bound, never spliced.
     void attach(const QString &path, const QString &schema);

@@ -42,13 +42,14 @@ void Recordset::load()
     d->table = shape.table;
     d->tableColumns = shape.oneTable ? shape.columns : QList<ColumnInfo>();
 
+    CellReader cells(d->types);
     d->rows.clear();
     for (; more; more = st->step()) {
         Row row;
         row.rowid = rowid ? sqlite3_column_int64(s, 0) : 0;
         row.values.reserve(count - first);
         for (int i = first; i < count; ++i)
-            row.values << fromStorage(s, i, d->types[i - first]);
+            row.values << cells.read(s, i, i - first);
         d->rows << std::move(row);
     }
     pos = 0;

@@ -22,3 +22,13 @@ void GridArray::setValue(int row, int column, const Value &value)
         return;
     cells[qsizetype(row) * columns + column] = value;
 }
+
+void GridArray::assign(QList<Value> &&values, int newColumns, int nullRows)
+{
+    columns = std::max(0, newColumns);
+    cells = std::move(values);
+    rows = columns > 0 ? int(cells.size() / columns) : 0;
+    cells.resize(qsizetype(rows) * columns);
+    rows += std::max(0, nullRows);
+    cells.resize(qsizetype(rows) * columns);
+}

@@ -8,6 +8,8 @@ class GridArray {
 public:
     // Rows 0 to rows - 1 and columns 0 to columns - 1, every cell Null; what was held goes.
     void ReDim(int rows, int columns);
+    // Takes these cells (row after row, `columns` a row) and as many Null rows after them as `nullRows`.
+    void assign(QList<Value> &&cells, int columns, int nullRows = 0);
     int rowCount() const { return rows; }
     int columnCount() const { return columns; }
 

@@ -8,8 +8,8 @@
 // Kana without a half-width form (ヰ, ヱ, ヵ) stay full-width katakana; every other character stays.
 namespace ReadingFold {
 QString fold(QStringView reading);
-// Makes ICU's transliterators now (some milliseconds, once a thread), so that the first fold does not
-// wait for them.
+// Makes ICU's transliterators (some milliseconds, once a thread) and the table of the kana now, so that
+// the first fold does not wait for them.
 void prepare();
 // The text is in the folded form already: ASCII and half-width katakana only.
 bool isFolded(QStringView reading);

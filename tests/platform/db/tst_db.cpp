@@ -97,6 +97,31 @@ private Q_SLOTS:
                  Value(0));
     }
 
+    // Repeated texts, a number and Null between equal texts, in a typed and an untyped column: the
+    // recordset and the flat read give every cell as stored, row after row.
+    void repeatedTextsReadAsStored()
+    {
+        db.Execute(u"CREATE TABLE r (名前 TEXT(10), 何か, 番 INTEGER32)"_s);
+        const QList<QList<Value>> stored{
+            {Value(u"a"_s), Value(u"a"_s), Value(1)}, {Value(u"a"_s), Value(5), Value(2)},
+            {Value(), Value(u"a"_s), Value(3)},       {Value(u"a"_s), Value(u"5"_s), Value(4)},
+            {Value(u"b"_s), Value(u""_s), Value(5)},  {Value(u"b"_s), Value(), Value(6)},
+            {Value(u"b"_s), Value(u""_s), Value(7)},
+        };
+        QList<Value> flat;
+        for (const QList<Value> &row : stored) {
+            db.Execute(u"insert into r values (?, ?, ?)"_s, row);
+            flat << row;
+        }
+        const QString query = u"select 名前, 何か, 番 from r order by 番"_s;
+        QCOMPARE(db.rows(query), flat);
+        QList<Value> read;
+        for (Recordset rs = db.OpenRecordset(query); !rs.isEOF(); rs.MoveNext())
+            read << rs.value(0) << rs.value(1) << rs.value(2);
+        QCOMPARE(read, flat);
+        QCOMPARE(db.rows(u"select 名前 from r where 番 > 7"_s), QList<Value>());
+    }
+
     void refusedValues_data()
     {
         QTest::addColumn<QString>("column");

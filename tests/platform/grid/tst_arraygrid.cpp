@@ -59,6 +59,23 @@ private Q_SLOTS:
         QVERIFY(array.value(0, 0).isNull()); // a new size starts empty
     }
 
+    // Cells taken whole: a short last row is dropped, the Null rows follow.
+    void arrayTakesCells()
+    {
+        array.ReDim(4, 4);
+        array.setValue(3, 3, Value(u"old"_s));
+        array.assign({Value(u"a"_s), Value(1), Value(u"b"_s), Value(2), Value(u"short"_s)}, 2, 1);
+        QCOMPARE(array.rowCount(), 3);
+        QCOMPARE(array.columnCount(), 2);
+        QCOMPARE(array.value(0, 0), Value(u"a"_s));
+        QCOMPARE(array.value(1, 1), Value(2));
+        QVERIFY(array.value(2, 0).isNull());
+        QVERIFY(array.value(3, 3).isNull());
+        array.assign({}, 7, 1);
+        QCOMPARE(array.rowCount(), 1);
+        QVERIFY(array.value(0, 6).isNull());
+    }
+
     void showsTheArrayOnlyWhenBound()
     {
         fill(array, {{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}});

@@ -1,6 +1,12 @@
 #include "platform/text/ReadingFold.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +17,7 @@ private Q_SLOTS:
     void fold();
     void scriptsMeet_data();
     void scriptsMeet();
+    void sameAsTheRules();
 };
 
 void ReadingFoldTest::fold_data()
@@ -58,6 +65,57 @@ void ReadingFoldTest::scriptsMeet()
     QFETCH(QStringList, forms);
     for (const QString &form : forms)
         QCOMPARE(ReadingFold::fold(form), ReadingFold::fold(forms.first()));
+}
+
+namespace {
+// The fold as ICU's two transliterators give it, step by step.
+QString byRules(const QString &reading)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    static const std::unique_ptr<icu::Transliterator> kana(
+        icu::Transliterator::createInstance("Hiragana-Katakana", UTRANS_FORWARD, status));
+    static const std::unique_ptr<icu::Transliterator> width(
+        icu::Transliterator::createInstance("Fullwidth-Halfwidth", UTRANS_FORWARD, status));
+    icu::UnicodeString text(reinterpret_cast<const UChar *>(reading.utf16()), int32_t(reading.size()));
+    const bool hiragana = std::any_of(reading.begin(), reading.end(),
+                                      [](QChar c) { return c.unicode() >= 0x3041 && c.unicode() <= 0x309F; });
+    if (kana && hiragana)
+        kana->transliterate(text);
+    if (width)
+        width->transliterate(text);
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+} // namespace
+
+// Texts of kana, marks, full-width and half-width forms and ASCII in any mix, with a kanji, a voiced or
+// combining mark or a sign among them, fold as ICU's rules fold them.
+void ReadingFoldTest::sameAsTheRules()
+{
+    QString alphabet;
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        alphabet += QChar(c);
+    for (char16_t c = 0x3000; c <= 0x30FF; ++c)
+        alphabet += QChar(c);
+    for (char16_t c = 0xFF01; c <= 0xFF9F; ++c)
+        alphabet += QChar(c);
+    alphabet += u"株\u3099\u309A￥"_s;
+    for (const QChar c : std::as_const(alphabet))
+        QCOMPARE(ReadingFold::fold(QString(c)), byRules(QString(c)));
+    // Every pair, alone, after hiragana (the kana step runs) and before katakana; then longer mixes.
+    for (const QChar a : std::as_const(alphabet))
+        for (const QChar b : std::as_const(alphabet))
+            for (const QString &t : QStringList{QString(a) + b, u"あ"_s + a + b, QString(a) + b + u"ア"_s})
+                QVERIFY2(ReadingFold::fold(t) == byRules(t), qPrintable(t));
+    QRandomGenerator random(25);
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        const int length = 2 + random.bounded(7);
+        for (int k = 0; k < length; ++k)
+            text += alphabet[random.bounded(int(alphabet.size()))];
+        QVERIFY2(
+            ReadingFold::fold(text) == byRules(text),
+            qPrintable(text + u" → "_s + ReadingFold::fold(text) + u", by the rules "_s + byRules(text)));
+    }
 }
 
 QTEST_APPLESS_MAIN(ReadingFoldTest)
