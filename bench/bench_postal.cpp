@@ -86,10 +86,11 @@ void BM_CityReading(benchmark::State &state)
         state, ListGoal, [](FmYubinKest &d) { d.TXT市町村かな->setText(u"さっぽろ"_s); },
         [](FmYubinKest &d) { d.Seek市町村かな(0); });
 }
+// Each repetition is a session of its own: a fresh module reads the readings at its first search.
 void BM_CityReadingFirstInSession(benchmark::State &state)
 {
     inDialog(
-        state, Goal{}, [](FmYubinKest &d) { d.TXT市町村かな->setText(u"さっぽろ"_s); },
+        state, ListGoal, [](FmYubinKest &d) { d.TXT市町村かな->setText(u"さっぽろ"_s); },
         [](FmYubinKest &d) { d.Seek市町村かな(0); }, false);
 }
 void BM_TownReading(benchmark::State &state)
@@ -151,7 +152,12 @@ void BM_MakeNationalDictionary(benchmark::State &state)
 BENCHMARK(BM_CodeSevenDigits)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CodeThreeDigits)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CityReading)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CityReadingFirstInSession)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_CityReadingFirstInSession)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_TownReading)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CityReadingTooMany)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TownRows)->Unit(benchmark::kMillisecond)->UseRealTime();
