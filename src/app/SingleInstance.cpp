@@ -162,9 +162,13 @@ void SingleInstance::readFrom(int fd)
             Q_EMIT activationRequested();
         return;
     }
-    if (it->second.received.contains("activate")) {
-        it->second.received.clear();
+    QByteArray &received = it->second.received;
+    if (received.contains("activate")) {
+        received.clear();
         Q_EMIT activationRequested();
+    } else if (received.size() > 7) {
+        // Only the start of a word split across reads is worth keeping.
+        received = received.right(7);
     }
 }
 

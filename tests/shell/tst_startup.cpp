@@ -79,6 +79,32 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path));
     }
 
+    // Whatever a local peer sends before the word is not kept, and the word may come in pieces.
+    void activationAfterOtherBytes()
+    {
+        const QString key = SingleInstance::keyFor(QDir::tempPath() + u"/kestm-test-bytes-" +
+                                                   QString::number(qApp->applicationPid()));
+        SingleInstance first(key);
+        QVERIFY(first.listen());
+        QSignalSpy activated(&first, &SingleInstance::activationRequested);
+        const QByteArray name = QFile::encodeName(QDir::tempPath() + u'/' + key);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        QCOMPARE(::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        const QByteArray noise(20000, 'x');
+        for (const QByteArray &piece : {noise, QByteArray("acti")}) {
+            QCOMPARE(::send(fd, piece.constData(), std::size_t(piece.size()), 0), ssize_t(piece.size()));
+            QTest::qWait(50);
+        }
+        QCOMPARE(activated.count(), 0);
+        QCOMPARE(::send(fd, "vate\n", 5, 0), ssize_t(5));
+        QTRY_COMPARE(activated.count(), 1);
+        ::close(fd);
+    }
+
     // Two real starts of the program: the second shows nothing and ends at once.
     void secondStartEnds()
     {
