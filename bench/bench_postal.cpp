@@ -149,21 +149,58 @@ void BM_MakeNationalDictionary(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_CodeSevenDigits)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CodeThreeDigits)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CityReading)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CodeSevenDigits)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CodeThreeDigits)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CityReading)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CityReadingFirstInSession)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_TownReading)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CityReadingTooMany)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TownRows)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CitiesOfHokkaido)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TownsOfSapporoChuo)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MakeNationalDictionary)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_TownReading)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CityReadingTooMany)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TownRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CitiesOfHokkaido)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TownsOfSapporoChuo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MakeNationalDictionary)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
