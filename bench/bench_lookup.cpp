@@ -55,12 +55,12 @@ QString dataFile()
         for (int i = 0; i < Customers; ++i)
             db.Execute(
                 u"insert into 顧客マスタ (顧客名, 顧客情報, ふりがな, 敬称) values (?, ?, ?, '御中')"_s,
-                {Value(u"顧客%1%2"_s.arg(i, 5, 10, u'0').arg(kinds[i % kinds.size()])),
-                 Value(u"〒100-%1\r\n東京都千代田区千代田%2-%3\r\nTEL 03-%4-%5"_s.arg(i % 10000, 4, 10, u'0')
+                {Value(u"顧客%1%2"_s.arg(i, 5, 10, QChar(u'0')).arg(kinds[i % kinds.size()])),
+                 Value(u"〒100-%1\r\n東京都千代田区千代田%2-%3\r\nTEL 03-%4-%5"_s.arg(i % 10000, 4, 10, QChar(u'0'))
                            .arg(i % 9 + 1)
                            .arg(i % 30 + 1)
                            .arg(1000 + i % 9000)
-                           .arg(i, 4, 10, u'0')),
+                           .arg(i, 4, 10, QChar(u'0'))),
                  Value(reading(random, i))});
         tx.commit();
     }

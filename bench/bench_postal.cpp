@@ -13,8 +13,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +95,18 @@ void BM_CityReadingFirstInSession(benchmark::State &state)
         state, ListGoal, [](FmYubinKest &d) { d.TXT市町村かな->setText(u"さっぽろ"_s); },
         [](FmYubinKest &d) { d.Seek市町村かな(0); }, false);
 }
+// The same after the clerk has typed the reading: half a second for four kana and their conversion,
+// while the readings are read ahead.
+void BM_CityReadingFirstAfterTyping(benchmark::State &state)
+{
+    inDialog(
+        state, ListGoal,
+        [](FmYubinKest &d) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            d.TXT市町村かな->setText(u"さっぽろ"_s);
+        },
+        [](FmYubinKest &d) { d.Seek市町村かな(0); }, false);
+}
 void BM_TownReading(benchmark::State &state)
 {
     inDialog(
@@ -165,6 +179,12 @@ BENCHMARK(BM_CityReading)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CityReadingFirstInSession)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CityReadingFirstAfterTyping)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)

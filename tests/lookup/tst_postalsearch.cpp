@@ -251,6 +251,31 @@ private Q_SLOTS:
         QCOMPARE(codes(), found);
     }
 
+    // The readings are read ahead while the dialog opens; what the dictionary holds by the first search
+    // is what it finds, a row added in between too.
+    void readAheadAndTheFirstSearch_data()
+    {
+        QTest::addColumn<bool>("added");
+        QTest::newRow("as opened") << false;
+        QTest::newRow("a row added since") << true;
+    }
+    void readAheadAndTheFirstSearch()
+    {
+        QFETCH(bool, added);
+        QStringList found{u"2310023"_s, QString()};
+        if (added) {
+            putRows(dictionary, {{u"2310024"_s, u"ｶﾅｶﾞﾜｹﾝ"_s, u"ﾖｺﾊﾏｼﾅｶｸ"_s, u"ﾔﾏｼﾀﾁｮｳﾆｼ"_s, u"神奈川県"_s,
+                                  u"横浜市中区"_s, u"山下町西"_s}});
+            found.insert(1, u"2310024"_s);
+        }
+        dialog->TXT町名かな->setText(u"やました"_s);
+        dialog->Seek市町村かな(1);
+        QCOMPARE(codes(), found);
+        dialog->TXT市町村かな->setText(u"よこはま"_s);
+        dialog->Seek市町村かな(0);
+        QCOMPARE(codes(), found);
+    }
+
     void capacity_data()
     {
         QTest::addColumn<QString>("kind");

@@ -183,6 +183,7 @@ void FmYubinKest::Load()
     read都道府県();
     ChkLocalEria();
     TXT郵便番号->setFocus(Qt::OtherFocusReason);
+    module.readings.prefetch(module.YubinDicFile);
 }
 
 void FmYubinKest::Unload()

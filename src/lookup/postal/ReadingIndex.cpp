@@ -1,46 +1,82 @@
 #include "ReadingIndex.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-void ReadingIndex::load(Database &db, Reading reading)
+ReadingIndex::Stamp ReadingIndex::stampOf(Database &db)
 {
     // The dictionary's rows are never written, so its last row tells a file made anew; it is found at
     // once, where a count would walk the table.
-    Recordset stamp = db.OpenRecordset(u"select rowid, 番号 from 郵便番号 order by rowid desc limit 1"_s);
-    const std::int64_t last = stamp.isEOF() ? 0 : stamp.value(0).toInteger().value_or(0);
-    const QString lastCode = stamp.isEOF() ? QString() : stamp.value(1).toString();
-    if (db.path() != file || last != lastRow || lastCode != lastRowCode) {
+    const QList<Value> last = db.rows(u"select rowid, 番号 from 郵便番号 order by rowid desc limit 1"_s);
+    Stamp stamp{db.path(), 0, QString()};
+    if (last.size() == 2) {
+        stamp.lastRow = last[0].toInteger().value_or(0);
+        stamp.lastRowCode = last[1].toString();
+    }
+    return stamp;
+}
+
+void ReadingIndex::prefetch(const QString &path)
+{
+    if (cityAhead.valid() || townAhead.valid() || (path == stamp.file && city && town))
+        return;
+    const auto readAhead = [path](const QString &name) {
+        return std::async(std::launch::async, [path, name] {
+            Database db = Database::open(path);
+            return Read{stampOf(db), readColumn(db, name)};
+        });
+    };
+    cityAhead = readAhead(u"市町村かな"_s);
+    townAhead = readAhead(u"町名かな"_s);
+}
+
+void ReadingIndex::take(std::future<Read> &ahead, std::optional<Column> &column, const Stamp &current)
+{
+    if (!ahead.valid())
+        return;
+    try {
+        Read read = ahead.get();
+        if (read.stamp == current && !column)
+            column = std::move(read.column);
+    } catch (const DbError &) {
+        // What could not be read there is read here, and its failure told.
+    }
+}
+
+void ReadingIndex::load(Database &db, Reading reading)
+{
+    const Stamp current = stampOf(db);
+    if (current != stamp) {
         city.reset();
         town.reset();
-        file = db.path();
-        lastRow = last;
-        lastRowCode = lastCode;
+        stamp = current;
     }
-    // Each reading is read when it is first searched.
+    // Each reading is read when it is first searched, unless it was read ahead.
     std::optional<Column> &column = reading == Reading::City ? city : town;
+    take(reading == Reading::City ? cityAhead : townAhead, column, current);
     if (!column)
         column = readColumn(db, reading == Reading::City ? u"市町村かな"_s : u"町名かな"_s);
 }
 
 ReadingIndex::Column ReadingIndex::readColumn(Database &db, const QString &column)
 {
+    // Read without a recordset: this also runs on the prefetching thread, which shares nothing else.
+    const QList<Value> cells =
+        db.rows(u"select rowid, %1 from 郵便番号 where 市町村漢字 is not null and %1 is not null "
+                u"order by %1, 番号, rowid"_s.arg(column));
     Column read;
-    Recordset rs =
-        db.OpenRecordset(u"select rowid, %1 from 郵便番号 where 市町村漢字 is not null and %1 is not null "
-                         u"order by %1, 番号, rowid"_s.arg(column));
-    read.ids.reserve(rs.RecordCount());
-    for (; !rs.isEOF(); rs.MoveNext()) {
-        const Value reading = rs.value(1);
-        const QString *text = reading.text();
+    read.ids.reserve(cells.size() / 2);
+    for (qsizetype k = 0; k + 1 < cells.size(); k += 2) {
+        const QString *text = cells[k + 1].text();
         if (!text)
             continue;
         if (read.runs.isEmpty() || read.runs.last().reading != *text)
             read.runs.append({*text, 0});
-        read.ids.append(rs.value(0).toInteger().value_or(0));
+        read.ids.append(cells[k].toInteger().value_or(0));
         read.runs.last().end = read.ids.size();
     }
     return read;

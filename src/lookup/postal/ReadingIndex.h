@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <future>
 #include <optional>
 
 class Database;
@@ -15,6 +16,10 @@ class ReadingIndex {
 public:
     enum class Reading { City, Town };
 
+    // Starts reading both readings of the dictionary at path, each on a thread and a connection of its
+    // own, unless they are read already: the clerk types a reading while they are read. Its result
+    // is taken by the next load of the same file, which waits for it when it is not done.
+    void prefetch(const QString &path);
     // Reads one reading of db's dictionary, unless it was read from the same file and the file's last row
     // is the same. Throws DbError when the table cannot be read.
     void load(Database &db, Reading reading);
@@ -32,10 +37,22 @@ private:
         QList<Run> runs;
         QList<std::int64_t> ids;
     };
+    struct Stamp {
+        QString file;
+        std::int64_t lastRow = -1;
+        QString lastRowCode;
+        bool operator==(const Stamp &) const = default;
+    };
+    struct Read {
+        Stamp stamp;
+        Column column;
+    };
+    static Stamp stampOf(Database &db);
     static Column readColumn(Database &db, const QString &column);
+    static void take(std::future<Read> &ahead, std::optional<Column> &column, const Stamp &current);
 
     std::optional<Column> city, town;
-    QString file;
-    std::int64_t lastRow = -1;
-    QString lastRowCode;
+    Stamp stamp;
+    // Each reading on a thread of its own, so that a first search waits for its own reading only.
+    std::future<Read> cityAhead, townAhead;
 };
