@@ -56,7 +56,8 @@ QString dataFile()
             db.Execute(
                 u"insert into 顧客マスタ (顧客名, 顧客情報, ふりがな, 敬称) values (?, ?, ?, '御中')"_s,
                 {Value(u"顧客%1%2"_s.arg(i, 5, 10, QChar(u'0')).arg(kinds[i % kinds.size()])),
-                 Value(u"〒100-%1\r\n東京都千代田区千代田%2-%3\r\nTEL 03-%4-%5"_s.arg(i % 10000, 4, 10, QChar(u'0'))
+                 Value(u"〒100-%1\r\n東京都千代田区千代田%2-%3\r\nTEL 03-%4-%5"_s
+                           .arg(i % 10000, 4, 10, QChar(u'0'))
                            .arg(i % 9 + 1)
                            .arg(i % 30 + 1)
                            .arg(1000 + i % 9000)
@@ -161,13 +162,33 @@ BENCHMARK(BM_ReadingFirstAfterLoading)
     ->Iterations(1)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Reading)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReadingHalfWidth)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Name)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Phone)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Everyone)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_InitialKa)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_InitialWi)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Reading)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadingHalfWidth)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Name)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Phone)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Everyone)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_InitialKa)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_InitialWi)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
