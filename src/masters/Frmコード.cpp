@@ -99,20 +99,10 @@ void Frmコード::setUpGrid()
     }
     if (grid.columnCount() < 4)
         return;
-    const struct {
-        const char16_t *caption;
-        double width;
-        Qt::Alignment alignment;
-    } columns[] = {{u"行番号", 700, Qt::AlignRight},
-                   {u"", 400, Qt::AlignHCenter},
-                   {u"code", 600, Qt::AlignHCenter},
-                   {u"名\u3000\u3000\u3000\u3000称", 2200, Qt::AlignLeft}};
-    for (int col = 0; col < 4; ++col) {
-        GridColumn &c = grid.column(col);
-        c.setCaption(QString::fromUtf16(columns[col].caption));
-        c.setWidth(columns[col].width);
-        c.setAlignment(columns[col].alignment);
-    }
+    grid.setColumnLooks(0, {{u"行番号", 700, Qt::AlignRight},
+                            {u"", 400, Qt::AlignHCenter},
+                            {u"code", 600, Qt::AlignHCenter},
+                            {u"名\u3000\u3000\u3000\u3000称", 2200, Qt::AlignLeft}});
     grid.column(1).setCheckBox(true);
     // The line number and the slot's code are the table's own: an edited code would break the 30 slots.
     grid.column(0).setLocked(true);

@@ -282,20 +282,13 @@ void Frm商品情報::FormInit()
     }
     if (grid.columnCount() < 7)
         return;
-    const struct {
-        const char16_t *caption;
-        double width;
-        Qt::Alignment alignment;
-    } columns[] = {{u"", 345, Qt::AlignHCenter},       {u"品\u3000\u3000名", 5200, Qt::AlignLeft},
-                   {u"単位", 780, Qt::AlignHCenter},   {u"単価", 1184, Qt::AlignRight},
-                   {u"非課税", 810, Qt::AlignHCenter}, {u"ふりがな", 2160, Qt::AlignLeft},
-                   {u"商品区分", 2160, Qt::AlignLeft}};
-    for (int col = 0; col < 7; ++col) {
-        GridColumn &c = grid.column(col);
-        c.setCaption(QString::fromUtf16(columns[col].caption));
-        c.setWidth(columns[col].width);
-        c.setAlignment(columns[col].alignment);
-    }
+    grid.setColumnLooks(0, {{u"", 345, Qt::AlignHCenter},
+                            {u"品\u3000\u3000名", 5200, Qt::AlignLeft},
+                            {u"単位", 780, Qt::AlignHCenter},
+                            {u"単価", 1184, Qt::AlignRight},
+                            {u"非課税", 810, Qt::AlignHCenter},
+                            {u"ふりがな", 2160, Qt::AlignLeft},
+                            {u"商品区分", 2160, Qt::AlignLeft}});
     grid.column(チェック).setCheckBox(true);
     grid.column(非課税).setCheckBox(true);
     grid.column(単価).setNumberFormat(pricePattern);

@@ -192,19 +192,12 @@ void Frm顧客情報::FormInit()
     }
     if (grid.columnCount() < 6)
         return;
-    const struct {
-        const char16_t *caption;
-        double width;
-        Qt::Alignment alignment;
-    } columns[] = {{u"", 420.0945, Qt::AlignHCenter},      {u"顧客名", 2894.74, Qt::AlignLeft},
-                   {u"顧客情報", 2970.142, Qt::AlignLeft}, {u"ふりがな", 1604.976, Qt::AlignLeft},
-                   {u"敬称", 599.811, Qt::AlignHCenter},   {u"税区分", 1094.74, Qt::AlignHCenter}};
-    for (int col = 0; col < 6; ++col) {
-        GridColumn &c = grid.column(col);
-        c.setCaption(QString::fromUtf16(columns[col].caption));
-        c.setWidth(columns[col].width);
-        c.setAlignment(columns[col].alignment);
-    }
+    grid.setColumnLooks(0, {{u"", 420.0945, Qt::AlignHCenter},
+                            {u"顧客名", 2894.74, Qt::AlignLeft},
+                            {u"顧客情報", 2970.142, Qt::AlignLeft},
+                            {u"ふりがな", 1604.976, Qt::AlignLeft},
+                            {u"敬称", 599.811, Qt::AlignHCenter},
+                            {u"税区分", 1094.74, Qt::AlignHCenter}});
     grid.column(0).setCheckBox(true);
     grid.setColumnDropDown(5, DD税区分);
 }

@@ -583,23 +583,13 @@ void QuotationTab::setUpGridColumns()
     using namespace LineColumns;
     DbGrid &lines = *Grid明細;
     if (lines.columnCount() >= 商品区分 + 1) {
-        const struct {
-            const char16_t *caption;
-            double width;
-            Qt::Alignment alignment;
-        } shown[] = {{u"品　　名", 5460, Qt::AlignLeft},
-                     {u"数 量", 1100, Qt::AlignRight},
-                     {u"単位", 800, Qt::AlignHCenter},
-                     {u"単 価", 1350, Qt::AlignRight},
-                     {u"金 額", 1300, Qt::AlignRight}};
         for (int col = 0; col < lines.columnCount(); ++col)
             lines.column(col).setVisible(col >= 品名 && col <= 金額);
-        for (int i = 0; i < 5; ++i) {
-            GridColumn &c = lines.column(品名 + i);
-            c.setCaption(QString::fromUtf16(shown[i].caption));
-            c.setWidth(shown[i].width);
-            c.setAlignment(shown[i].alignment);
-        }
+        lines.setColumnLooks(品名, {{u"品　　名", 5460, Qt::AlignLeft},
+                                    {u"数 量", 1100, Qt::AlignRight},
+                                    {u"単位", 800, Qt::AlignHCenter},
+                                    {u"単 価", 1350, Qt::AlignRight},
+                                    {u"金 額", 1300, Qt::AlignRight}});
         lines.column(数量).setNumberFormat(quantityPattern);
         lines.column(単価).setNumberFormat(pricePattern);
         lines.column(金額).setNumberFormat(u"#,###"_s);

@@ -156,6 +156,17 @@ void DbGrid::applyColumn(int col)
     viewport()->update();
 }
 
+void DbGrid::setColumnLooks(int first, std::initializer_list<ColumnLook> looks)
+{
+    int col = first;
+    for (const ColumnLook &look : looks) {
+        GridColumn &c = column(col++);
+        c.setCaption(QString::fromUtf16(look.caption));
+        c.setWidth(look.width);
+        c.setAlignment(look.alignment);
+    }
+}
+
 void DbGrid::setColumnDropDown(int col, DbDropDown *dropDown)
 {
     if (DbDropDown *old = dropDowns.take(col))

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class DataControl;
@@ -56,6 +57,8 @@ public:
     // Columns by position.
     int columnCount() const { return int(cols.size()); }
     GridColumn &column(int col) { return cols[col]; }
+    // Gives the columns from `first` on, one after another, their caption, width and alignment.
+    void setColumnLooks(int first, std::initializer_list<ColumnLook> looks);
     // Attaches a drop-down (not owned) to a column; nullptr detaches.
     void setColumnDropDown(int col, DbDropDown *dropDown);
 

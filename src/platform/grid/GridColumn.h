@@ -6,6 +6,13 @@
 #include <Qt>
 #include <functional>
 
+// How a column heads and lines up its cells: caption, width in twips, alignment.
+struct ColumnLook {
+    const char16_t *caption;
+    double width;
+    Qt::Alignment alignment;
+};
+
 // One column of a grid or drop-down, by position: how its cells show and whether they take input.
 // Changes apply at once to the control that owns the column.
 class GridColumn {
