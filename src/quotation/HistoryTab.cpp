@@ -350,19 +350,22 @@ void HistoryTab::setUpGridColumns()
     DbGrid &list = *Grid履歴リスト;
     if (list.columnCount() < 9)
         return;
-    list.setColumnLooks(0, {{u"", 404.7874, Qt::AlignHCenter},
-                            {u"No", 800, Qt::AlignHCenter},
-                            {u"日付", 1319.811, Qt::AlignHCenter},
-                            {u"顧客名", 3100, Qt::AlignLeft},
-                            {u"件名", 4814.929, Qt::AlignLeft},
-                            {u"受渡場所", 2564.788, Qt::AlignLeft},
-                            {u"支払条件", 2594.835, Qt::AlignLeft},
-                            {u"有効期限", 2550.047, Qt::AlignLeft},
-                            {u"納期", 2475.213, Qt::AlignLeft}});
-    for (int col = 0; col < 9; ++col)
-        list.column(col).setLocked(true);
-    list.column(0).setCheckBox(true);
-    list.column(2).setNumberFormat(historyDatePattern);
+    {
+        const DbGrid::ColumnChanges changes(list);
+        list.setColumnLooks(0, {{u"", 404.7874, Qt::AlignHCenter},
+                                {u"No", 800, Qt::AlignHCenter},
+                                {u"日付", 1319.811, Qt::AlignHCenter},
+                                {u"顧客名", 3100, Qt::AlignLeft},
+                                {u"件名", 4814.929, Qt::AlignLeft},
+                                {u"受渡場所", 2564.788, Qt::AlignLeft},
+                                {u"支払条件", 2594.835, Qt::AlignLeft},
+                                {u"有効期限", 2550.047, Qt::AlignLeft},
+                                {u"納期", 2475.213, Qt::AlignLeft}});
+        for (int col = 0; col < 9; ++col)
+            list.column(col).setLocked(true);
+        list.column(0).setCheckBox(true);
+        list.column(2).setNumberFormat(historyDatePattern);
+    }
     // The mark, number, date and customer stay in view while the rest scrolls sideways.
     try {
         list.Refresh();

@@ -583,6 +583,7 @@ void QuotationTab::setUpGridColumns()
     using namespace LineColumns;
     DbGrid &lines = *Grid明細;
     if (lines.columnCount() >= 商品区分 + 1) {
+        const DbGrid::ColumnChanges changes(lines);
         for (int col = 0; col < lines.columnCount(); ++col)
             lines.column(col).setVisible(col >= 品名 && col <= 金額);
         lines.setColumnLooks(品名, {{u"品　　名", 5460, Qt::AlignLeft},

@@ -5,6 +5,7 @@
 #include "Like.h"
 
 #include <QRegularExpression>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,20 @@ Database Database::open(const QString &path, Durability durability)
 {
     Database db = openUnconfigured(path);
     db.configure(durability);
+    return db;
+}
+
+Database Database::openShared(const QString &path, Durability durability)
+{
+    // Never destroyed: a holder may outlive the thread's own objects at exit.
+    thread_local auto *held = new std::map<std::pair<QString, Durability>, std::weak_ptr<Connection>>;
+    const std::pair key{path, durability};
+    if (const auto it = held->find(key); it != held->end())
+        if (std::shared_ptr<Connection> c = it->second.lock())
+            return Database(std::move(c));
+    Database db = open(path, durability);
+    std::erase_if(*held, [](const auto &entry) { return entry.second.expired(); });
+    (*held)[key] = db.conn;
     return db;
 }
 

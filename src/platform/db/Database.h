@@ -22,6 +22,9 @@ public:
     // path, a missing file, a file that is not a database, or one locked by another process throws
     // DbError with the engine's number and description.
     static Database open(const QString &path, Durability durability = Durability::Full);
+    // As open(), but hands out this thread's connection to the file with that durability while any copy
+    // of one it handed out is held: each new connection reads the file's whole schema again.
+    static Database openShared(const QString &path, Durability durability);
     // Only opens and checks the file, writing nothing; configure() then sets how it keeps its writes.
     static Database openUnconfigured(const QString &path);
     // Opens another application's file shared and only for reading: its journal mode and contents stay as

@@ -52,7 +52,7 @@ QString DataControl::quotedTable() const
 Database &DataControl::database()
 {
     if (!db.isOpen())
-        db = Database::open(path, Database::Durability::Scratch);
+        db = Database::openShared(path, Database::Durability::Scratch);
     return db;
 }
 

@@ -13,9 +13,10 @@
 
 class DataCursor;
 
-// The binding of a grid or drop-down to one table of a database file, through a connection of its own.
-// Rows come in the order they were added (rowid) and are read lazily, a chunk at a time; a row read once
-// stays as read until Refresh(), so changes made through other connections show after Refresh().
+// The binding of a grid or drop-down to one table of a database file, through a connection the bindings
+// of the thread to that file share. Rows come in the order they were added (rowid) and are read lazily, a
+// chunk at a time; a row read once stays as read until Refresh(), so changes made through other
+// connections show after Refresh().
 class DataControl : public QObject {
     Q_OBJECT
 public:

@@ -134,6 +134,7 @@ void DbGrid::rebuildColumns()
 
 void DbGrid::applyColumns()
 {
+    const ColumnChanges changes(*this);
     for (int i = 0; i < cols.size(); ++i)
         applyColumn(i);
 }
@@ -150,14 +151,23 @@ void DbGrid::applyColumn(int col)
     if (left) {
         left->setColumnHidden(col, !inLeft || !c.isVisible());
         left->setColumnWidth(col, px);
-        placeLeftPane();
     }
+    columnsChanged = true;
+    if (columnBatch == 0)
+        finishColumnChanges();
+}
+
+void DbGrid::finishColumnChanges()
+{
+    columnsChanged = false;
+    placeLeftPane();
     cells->headerChanged();
     viewport()->update();
 }
 
 void DbGrid::setColumnLooks(int first, std::initializer_list<ColumnLook> looks)
 {
+    const ColumnChanges changes(*this);
     int col = first;
     for (const ColumnLook &look : looks) {
         GridColumn &c = column(col++);

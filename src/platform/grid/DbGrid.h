@@ -59,6 +59,22 @@ public:
     GridColumn &column(int col) { return cols[col]; }
     // Gives the columns from `first` on, one after another, their caption, width and alignment.
     void setColumnLooks(int first, std::initializer_list<ColumnLook> looks);
+    // Held while a caller sets up many columns: the header and the left pane follow once, at its end,
+    // instead of after every change (each re-measures every caption).
+    class ColumnChanges {
+    public:
+        explicit ColumnChanges(DbGrid &grid) : grid(grid) { ++grid.columnBatch; }
+        ~ColumnChanges()
+        {
+            if (--grid.columnBatch == 0 && grid.columnsChanged)
+                grid.finishColumnChanges();
+        }
+        ColumnChanges(const ColumnChanges &) = delete;
+        ColumnChanges &operator=(const ColumnChanges &) = delete;
+
+    private:
+        DbGrid &grid;
+    };
     // Attaches a drop-down (not owned) to a column; nullptr detaches.
     void setColumnDropDown(int col, DbDropDown *dropDown);
 
@@ -148,6 +164,7 @@ private:
     void openDropDown();
     void takePick(int col, DbDropDown *dropDown);
     void applyColumn(int col);
+    void finishColumnChanges();
     void placeLeftPane();
     int topRow() const;
     Value valueFromText(int col, const QString &text) const;
@@ -161,6 +178,8 @@ private:
     QHash<int, DbDropDown *> dropDowns;
     GridPane *left = nullptr;
     int leftCount = 0;
+    int columnBatch = 0;         // ColumnChanges held
+    bool columnsChanged = false; // a column changed while they were
     bool editorInLeft = false; // the open editor belongs to the left pane
 
     int curRow = 0, curCol = 0;

@@ -593,6 +593,29 @@ private Q_SLOTS:
         QCOMPARE(other.scalar(u"select 追加 from t"_s), Value(3));
     }
 
+    // A temporary table lives on its connection only: it shows which connection a handle has.
+    void sharedConnectionIsHeldWhileAnyHandleIs()
+    {
+        const QString path = db.path();
+        Database first = Database::openShared(path, Database::Durability::Scratch);
+        first.Execute(u"CREATE TEMP TABLE mine (x)"_s);
+        auto seesMine = [](Database &d) { return d.hasTable(u"mine"_s, u"temp"_s); };
+
+        Database second = Database::openShared(path, Database::Durability::Scratch);
+        QVERIFY(seesMine(second));
+        Database full = Database::openShared(path, Database::Durability::Full);
+        QVERIFY(!seesMine(full));
+        QVERIFY(!seesMine(db));
+
+        first.close();
+        Database third = Database::openShared(path, Database::Durability::Scratch);
+        QVERIFY(seesMine(third));
+        second.close();
+        third.close();
+        Database fresh = Database::openShared(path, Database::Durability::Scratch);
+        QVERIFY(!seesMine(fresh));
+    }
+
     void tableDefinitionsLeaveOutTheEnginesOwn()
     {
         db.Execute(u"create table a (x INTEGER PRIMARY KEY AUTOINCREMENT)"_s);

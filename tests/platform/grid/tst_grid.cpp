@@ -599,6 +599,34 @@ private Q_SLOTS:
         QCOMPARE(db.scalar(u"select チェック from w履歴リスト where 伝票番号 = 6"_s), Value(true));
     }
 
+    void columnChangesFollowOnceAtTheEnd()
+    {
+        BoundGrid b(u"w履歴リスト"_s);
+        DbGrid *g = b.grid;
+        g->splitLeftPane(2);
+        QTableView *left = g->leftPane();
+        auto leftColumnsWidth = [&] {
+            return left->columnWidth(0) + left->columnWidth(1) + 2 * left->frameWidth();
+        };
+        QSignalSpy headers(g->model(), &QAbstractItemModel::headerDataChanged);
+        {
+            const DbGrid::ColumnChanges changes(*g);
+            g->setColumnLooks(0, {{u"印", 500, Qt::AlignHCenter}, {u"番号", 1500, Qt::AlignRight}});
+            g->column(3).setVisible(false);
+            QCOMPARE(headers.count(), 0);
+            QVERIFY(g->verticalHeader()->width() != leftColumnsWidth());
+        }
+        QCOMPARE(headers.count(), 1);
+        QCOMPARE(g->model()->headerData(1, Qt::Horizontal).toString(), u"番号"_s);
+        QCOMPARE(g->verticalHeader()->width(), leftColumnsWidth());
+        QVERIFY(g->isColumnHidden(3));
+
+        // Without them every change follows at once.
+        g->column(0).setWidth(900);
+        QCOMPARE(headers.count(), 2);
+        QCOMPARE(g->verticalHeader()->width(), leftColumnsWidth());
+    }
+
     void frozenCellIsEditedInTheLeftPane()
     {
         BoundGrid b(u"w明細"_s);
