@@ -25,6 +25,7 @@ BareDb::BareDb(const QString &path, bool full)
     check(db, sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr));
     exec("PRAGMA journal_mode=WAL");
     exec(full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
+    exec("PRAGMA threads = 4"); // as the program's (see Database.cpp)
     tune(*this, "main");
 }
 

@@ -16,6 +16,8 @@ namespace {
 // history list or a load reads each page from the disk once. Memory is taken as pages are read.
 constexpr int CacheKiB = 32 * 1024;
 constexpr qint64 MappedBytes = qint64(256) * 1024 * 1024;
+// Helper threads a statement may start for a large sort (the whole history list).
+constexpr int SortThreads = 4;
 
 // Statements after which what the layer knows of tables may be out of date.
 bool changesSchema(QStringView sql)
@@ -126,6 +128,7 @@ void Database::configure(Durability durability)
         // it is never synced.
         run(c, u"PRAGMA journal_mode=WAL"_s);
         run(c, durability == Durability::Full ? u"PRAGMA synchronous=FULL"_s : u"PRAGMA synchronous=OFF"_s);
+        run(c, u"PRAGMA threads = %1"_s.arg(SortThreads));
         tuneReads(c, u"main"_s);
     } catch (const DbError &e) {
         throw DbError(e.number(), e.description() + u" (" + c.path + u')');
