@@ -5,7 +5,6 @@
 #include <unicode/calendar.h>
 #include <unicode/dtfmtsym.h>
 #include <unicode/gregocal.h>
-#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 #include <cmath>
@@ -39,13 +38,13 @@ const std::vector<Era> &eras()
     static const std::vector<Era> table = [] {
         std::vector<Era> list;
         UErrorCode status = U_ZERO_ERROR;
-        icu::SimpleDateFormat fmt(icu::UnicodeString(u"G"), japaneseLocale(), status);
+        // The calendar's symbols alone: a date format would load its patterns and numbers too.
+        const icu::DateFormatSymbols symbols(japaneseLocale(), "japanese", status);
         if (U_FAILURE(status))
             return list;
-        const icu::DateFormatSymbols *symbols = fmt.getDateFormatSymbols();
         int32_t wideCount = 0, narrowCount = 0;
-        const icu::UnicodeString *wide = symbols->getEraNames(wideCount);
-        const icu::UnicodeString *narrow = symbols->getNarrowEras(narrowCount);
+        const icu::UnicodeString *wide = symbols.getEraNames(wideCount);
+        const icu::UnicodeString *narrow = symbols.getNarrowEras(narrowCount);
         for (int32_t i = 0; i < wideCount; ++i)
             list.push_back({toQString(wide[i]), i < narrowCount ? toQString(narrow[i]) : QString()});
         return list;
