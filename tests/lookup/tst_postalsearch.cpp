@@ -223,6 +223,8 @@ private Q_SLOTS:
         QTest::newRow("city, half-width") << 0 << u"ﾁﾖﾀﾞ"_s << chiyoda;
         QTest::newRow("city, start") << 0 << u"さっぽろ"_s
                                      << QStringList{u"0600010"_s, u"0600042"_s, QString()};
+        QTest::newRow("city, code order where stored out of it")
+            << 0 << u"みなと"_s << QStringList{u"1050001"_s, u"1050011"_s, QString()};
         QTest::newRow("town") << 1 << u"ちよだ"_s << QStringList{u"1000001"_s, QString()};
         QTest::newRow("town, full-width digits")
             << 1 << u"きた１０"_s << QStringList{u"0600010"_s, QString()};
@@ -249,6 +251,17 @@ private Q_SLOTS:
         // Found again by the readings read once.
         dialog->Seek市町村かな(sw);
         QCOMPARE(codes(), found);
+    }
+
+    // Readings in the order of their code points, as the engine orders texts: a character beyond U+FFFF
+    // comes after the half-width kana, though its UTF-16 units come before them.
+    void readingsInCodePointOrder()
+    {
+        putRows(dictionary, {{u"9000001"_s, u"ｵｷﾅﾜｹﾝ"_s, u"ｦ\U0002000B"_s, Null, u"沖縄県"_s, u"甲市"_s, Null},
+                             {u"9000002"_s, u"ｵｷﾅﾜｹﾝ"_s, u"ｦﾝ"_s, Null, u"沖縄県"_s, u"乙市"_s, Null}});
+        dialog->TXT市町村かな->setText(u"ｦ"_s);
+        dialog->Seek市町村かな(0);
+        QCOMPARE(codes(), (QStringList{u"9000002"_s, u"9000001"_s, QString()}));
     }
 
     // The readings are read ahead while the dialog opens; what the dictionary holds by the first search
