@@ -28,3 +28,9 @@ CREATE TABLE 町名 (
 CREATE INDEX 郵便番号_番号 ON 郵便番号 (番号);
 CREATE INDEX 郵便番号_県_市町村かな ON 郵便番号 (県漢字, 市町村かな);
 CREATE INDEX 郵便番号_県_市町村_町名 ON 郵便番号 (県漢字, 市町村漢字, 町名漢字);
+-- The reading searches read every city or town reading in reading order, then code, once a session:
+-- these hold the rows they read in that order, so that nothing is sorted and the rows are not visited.
+CREATE INDEX 郵便番号_市町村かな順 ON 郵便番号 (市町村かな, 番号)
+    WHERE 市町村漢字 IS NOT NULL AND 市町村かな IS NOT NULL;
+CREATE INDEX 郵便番号_町名かな順 ON 郵便番号 (町名かな, 番号)
+    WHERE 市町村漢字 IS NOT NULL AND 町名かな IS NOT NULL;

@@ -73,9 +73,13 @@ private Q_SLOTS:
         QCOMPARE(db.scalar(u"select count(*) from 郵便番号 where 番号 = '0741273'"_s), Value(1));
         for (const QString &table : {u"市町村名"_s, u"町名"_s})
             QCOMPARE(db.scalar(u"select count(*) from "_s + table), Value(0));
-        QCOMPARE(
-            db.scalar(u"select count(*) from sqlite_master where type = 'index' and tbl_name = '郵便番号'"_s),
-            Value(3));
+        QStringList indexes;
+        for (const Value &name : db.column(u"select name from sqlite_master where type = 'index' and "
+                                           u"tbl_name = '郵便番号' order by name"_s))
+            indexes << name.toString();
+        QCOMPARE(indexes,
+                 (QStringList{u"郵便番号_市町村かな順"_s, u"郵便番号_町名かな順"_s, u"郵便番号_番号"_s,
+                              u"郵便番号_県_市町村_町名"_s, u"郵便番号_県_市町村かな"_s}));
 
         Recordset rs =
             db.OpenRecordset(u"select * from 郵便番号 where 番号 in ('1000000', '1000001') order by 番号"_s);

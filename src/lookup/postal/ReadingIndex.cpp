@@ -65,20 +65,20 @@ void ReadingIndex::load(Database &db, Reading reading)
 ReadingIndex::Column ReadingIndex::readColumn(Database &db, const QString &column)
 {
     // Read without a recordset: this also runs on the prefetching thread, which shares nothing else.
-    const QList<Value> cells =
-        db.rows(u"select rowid, %1 from 郵便番号 where 市町村漢字 is not null and %1 is not null "
-                u"order by %1, 番号, rowid"_s.arg(column));
+    // A run's text is made once, when its bytes differ from the run before.
     Column read;
-    read.ids.reserve(cells.size() / 2);
-    for (qsizetype k = 0; k + 1 < cells.size(); k += 2) {
-        const QString *text = cells[k + 1].text();
-        if (!text)
-            continue;
-        if (read.runs.isEmpty() || read.runs.last().reading != *text)
-            read.runs.append({*text, 0});
-        read.ids.append(cells[k].toInteger().value_or(0));
-        read.runs.last().end = read.ids.size();
-    }
+    QByteArray last;
+    db.eachRow(u"select rowid, %1 from 郵便番号 where 市町村漢字 is not null and %1 is not null "
+               u"order by %1, 番号, rowid"_s.arg(column),
+               {}, [&](const RowView &row) {
+                   const QByteArrayView text = row.utf8(1);
+                   if (read.runs.isEmpty() || text != last) {
+                       last = text.toByteArray();
+                       read.runs.append({QString::fromUtf8(text), 0});
+                   }
+                   read.ids.append(row.integer(0));
+                   read.runs.last().end = read.ids.size();
+               });
     return read;
 }
 

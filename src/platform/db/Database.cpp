@@ -233,6 +233,32 @@ QList<Value> Database::rows(const QString &sql, const QList<Value> &params)
     return cells;
 }
 
+void Database::eachRow(const QString &sql, const QList<Value> &params,
+                       const std::function<void(const RowView &)> &each)
+{
+    Statement st(connection(), sql);
+    st.bind(params);
+    const RowView row(st.get());
+    while (st.step())
+        each(row);
+}
+
+bool RowView::isNull(int i) const
+{
+    return sqlite3_column_type(stmt, i) == SQLITE_NULL;
+}
+
+std::int64_t RowView::integer(int i) const
+{
+    return sqlite3_column_int64(stmt, i);
+}
+
+QByteArrayView RowView::utf8(int i) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(stmt, i)) : QByteArrayView();
+}
+
 void Database::attach(const QString &path, const QString &schema)
 {
     static const QRegularExpression plain(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);

@@ -3,12 +3,30 @@
 #include "Recordset.h"
 #include "platform/types/Value.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class Connection;
+struct sqlite3_stmt;
+
+// The current row of a statement as the engine holds it, valid until the next row: for a reader that
+// keeps little of many rows and would waste a Value on each cell.
+class RowView {
+public:
+    explicit RowView(sqlite3_stmt *stmt) : stmt(stmt) {}
+    bool isNull(int i) const;
+    std::int64_t integer(int i) const;
+    // The stored text's UTF-8 bytes; empty for Null.
+    QByteArrayView utf8(int i) const;
+
+private:
+    sqlite3_stmt *stmt;
+};
 
 // An open database file: statements, recordsets, table definitions and transactions.
 // Copies share one connection; close() closes it for all of them. A connection belongs to the thread
@@ -50,6 +68,9 @@ public:
     // Every column of every row, one row after another (the cells of row r from r * columns on), read
     // as a recordset reads them but without one, for a list that is only shown.
     QList<Value> rows(const QString &sql, const QList<Value> &params = {});
+    // Hands every row to `each` as it is read, nothing kept.
+    void eachRow(const QString &sql, const QList<Value> &params,
+                 const std::function<void(const RowView &)> &each);
 
     // Makes another file's tables reachable as schema.table; the path is bound, never spliced.
     void attach(const QString &path, const QString &schema);

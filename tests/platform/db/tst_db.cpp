@@ -122,6 +122,39 @@ private Q_SLOTS:
         QCOMPARE(db.rows(u"select 名前 from r where 番 > 7"_s), QList<Value>());
     }
 
+    // Each row as stored: the text's bytes (an empty text apart from Null), the integers, the bound
+    // parameters; a failing statement throws, and one left by a throwing reader runs again.
+    void eachRowHandsTheStoredCells()
+    {
+        db.Execute(u"CREATE TABLE r (名前 TEXT(10), 番 INTEGER32)"_s);
+        for (const auto &[name, number] :
+             {std::pair{Value(u"ｻｯﾎﾟﾛｼ"_s), 3}, {Value(u""_s), 1}, {Value(), 2}, {Value(u"札幌市"_s), 9}})
+            db.Execute(u"insert into r values (?, ?)"_s, {name, Value(number)});
+        const QString query = u"select 名前, 番 from r where 番 < ? order by 番"_s;
+        struct Cells {
+            QByteArray name;
+            bool null;
+            std::int64_t number;
+            bool operator==(const Cells &) const = default;
+        };
+        QList<Cells> read;
+        const auto keep = [&](const RowView &row) {
+            read.append({row.utf8(0).toByteArray(), row.isNull(0), row.integer(1)});
+        };
+        db.eachRow(query, {Value(5)}, keep);
+        const QList<Cells> expected{{""_ba, false, 1}, {""_ba, true, 2}, {u"ｻｯﾎﾟﾛｼ"_s.toUtf8(), false, 3}};
+        QVERIFY(read == expected);
+
+        QVERIFY_THROWS_EXCEPTION(DbError, db.eachRow(u"select 無い from r"_s, {}, keep));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, db.eachRow(query, {Value(5)}, [](const RowView &) {
+            throw std::runtime_error("stop");
+        }));
+        read.clear();
+        db.eachRow(query, {Value(10)}, keep);
+        QCOMPARE(read.size(), 4);
+        QCOMPARE(read.last().name, u"札幌市"_s.toUtf8());
+    }
+
     void refusedValues_data()
     {
         QTest::addColumn<QString>("column");
