@@ -1,5 +1,6 @@
 #include "lookup/postal/FmYubinKest.h"
 #include "lookup/postal/ModYubinKest.h"
+#include "lookup/postal/ReadingIndex.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/TextBox.h"
@@ -262,6 +263,42 @@ private Q_SLOTS:
         dialog->TXT市町村かな->setText(u"ｦ"_s);
         dialog->Seek市町村かな(0);
         QCOMPARE(codes(), (QStringList{u"9000002"_s, u"9000001"_s, QString()}));
+    }
+
+    // The reading index alone: the readings found in reading order, each one's rows in code order, and
+    // a limit that can end inside a reading.
+    void readingIndexLimit_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("1") << 1 << QStringList{u"8000001"_s};
+        QTest::newRow("inside the second reading")
+            << 4 << QStringList{u"8000001"_s, u"8000003"_s, u"8000004"_s, u"8000000"_s};
+        QTest::newRow("all") << 10
+                             << QStringList{u"8000001"_s, u"8000003"_s, u"8000004"_s, u"8000000"_s,
+                                            u"8000002"_s};
+    }
+    void readingIndexLimit()
+    {
+        QFETCH(int, limit);
+        QFETCH(QStringList, found);
+        dictionary.Execute(u"delete from 郵便番号"_s);
+        QList<Row> rows;
+        for (const auto &[code, reading] : {std::pair{u"8000003"_s, u"ﾏﾁｱ"_s},
+                                            {u"8000001"_s, u"ﾏﾁｱ"_s},
+                                            {u"8000002"_s, u"ﾏﾁｲ"_s},
+                                            {u"8000004"_s, u"ﾏﾁｱ"_s},
+                                            {u"8000000"_s, u"ﾏﾁｲ"_s},
+                                            {u"8000005"_s, u"ﾑﾗ"_s}})
+            rows.append({code, u"ｵｷﾅﾜｹﾝ"_s, reading, Null, u"沖縄県"_s, u"甲市"_s, Null});
+        putRows(dictionary, rows);
+        ReadingIndex index;
+        index.load(dictionary, ReadingIndex::Reading::City);
+        QStringList codes;
+        for (const std::int64_t id : index.find(dictionary, ReadingIndex::Reading::City, u"ﾏﾁ", limit))
+            codes
+                << dictionary.scalar(u"select 番号 from 郵便番号 where rowid = ?"_s, {Value(id)}).toString();
+        QCOMPARE(codes, found);
     }
 
     // The readings are read ahead while the dialog opens; what the dictionary holds by the first search

@@ -187,7 +187,7 @@ void FmYubinKest::Seek市町村かな(int sw)
         const ReadingIndex::Reading reading =
             city ? ReadingIndex::Reading::City : ReadingIndex::Reading::Town;
         module.readings.load(module.YubinDicDB, reading);
-        const QList<std::int64_t> ids = module.readings.find(reading, part, MaxRows + 1);
+        const QList<std::int64_t> ids = module.readings.find(module.YubinDicDB, reading, part, MaxRows + 1);
         if (ids.size() > MaxRows)
             throw TooManyRows{};
         showRows(rowsById(ids));

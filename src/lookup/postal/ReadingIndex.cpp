@@ -4,8 +4,19 @@
 #include "platform/db/DbError.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QString columnOf(ReadingIndex::Reading reading)
+{
+    return reading == ReadingIndex::Reading::City ? u"市町村かな"_s : u"町名かな"_s;
+}
+
+} // namespace
 
 ReadingIndex::Stamp ReadingIndex::stampOf(Database &db)
 {
@@ -24,14 +35,14 @@ void ReadingIndex::prefetch(const QString &path)
 {
     if (cityAhead.valid() || townAhead.valid() || (path == stamp.file && city && town))
         return;
-    const auto readAhead = [path](const QString &name) {
-        return std::async(std::launch::async, [path, name] {
+    const auto readAhead = [path](Reading reading) {
+        return std::async(std::launch::async, [path, reading] {
             Database db = Database::open(path);
-            return Read{stampOf(db), readColumn(db, name)};
+            return Read{stampOf(db), readColumn(db, reading)};
         });
     };
-    cityAhead = readAhead(u"市町村かな"_s);
-    townAhead = readAhead(u"町名かな"_s);
+    cityAhead = readAhead(Reading::City);
+    townAhead = readAhead(Reading::Town);
 }
 
 void ReadingIndex::take(std::future<Read> &ahead, std::optional<Column> &column, const Stamp &current)
@@ -59,51 +70,51 @@ void ReadingIndex::load(Database &db, Reading reading)
     std::optional<Column> &column = reading == Reading::City ? city : town;
     take(reading == Reading::City ? cityAhead : townAhead, column, current);
     if (!column)
-        column = readColumn(db, reading == Reading::City ? u"市町村かな"_s : u"町名かな"_s);
+        column = readColumn(db, reading);
 }
 
-ReadingIndex::Column ReadingIndex::readColumn(Database &db, const QString &column)
+ReadingIndex::Column ReadingIndex::readColumn(Database &db, Reading reading)
 {
     // Read without a recordset: this also runs on the prefetching thread, which shares nothing else.
-    // A run's text is made once, when its bytes differ from the run before.
+    // A city's reading stands on some 65 rows, and the engine skips from one to the next; a town's
+    // hardly repeats, and skipping would cost a seek each, so its rows are read in order and each
+    // reading is kept once here.
     Column read;
-    QByteArray last;
-    db.eachRow(u"select rowid, %1 from 郵便番号 where 市町村漢字 is not null and %1 is not null "
-               u"order by %1, 番号, rowid"_s.arg(column),
-               {}, [&](const RowView &row) {
-                   const QByteArrayView text = row.utf8(1);
-                   if (read.runs.isEmpty() || text != last) {
-                       last = text.toByteArray();
-                       read.runs.append({QString::fromUtf8(text), 0});
-                   }
-                   read.ids.append(row.integer(0));
-                   read.runs.last().end = read.ids.size();
-               });
+    std::string last; // its capacity kept from reading to reading
+    db.eachRow(
+        u"select %1 %2 from 郵便番号 where 市町村漢字 is not null and %2 is not null order by %2"_s.arg(
+            reading == Reading::City ? u"distinct"_s : QString(), columnOf(reading)),
+        {}, [&](const RowView &row) {
+            const QByteArrayView text = row.utf8(0);
+            if (read.isEmpty() || std::string_view(text.data(), text.size()) != last) {
+                last.assign(text.data(), text.size());
+                read.append(QString::fromUtf8(text));
+            }
+        });
     return read;
 }
 
-QList<std::int64_t> ReadingIndex::find(Reading reading, QStringView part, qsizetype limit) const
+QList<std::int64_t> ReadingIndex::find(Database &db, Reading reading, QStringView part, qsizetype limit) const
 {
     const std::optional<Column> &read = reading == Reading::City ? city : town;
     if (!read)
         return {};
-    const Column &column = *read;
     // The engine's pattern match takes ASCII letters in either case; without one, the plain search is
     // several times quicker.
     const bool letters = std::any_of(part.begin(), part.end(), [](QChar c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
     });
     const Qt::CaseSensitivity cs = letters ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const QString rowsOfReading = u"select rowid from 郵便番号 where 市町村漢字 is not null and %1 = ? "
+                                  u"order by 番号, rowid limit ?"_s.arg(columnOf(reading));
     QList<std::int64_t> found;
-    qsizetype begin = 0;
-    for (const Run &run : column.runs) {
+    for (const QString &text : *read) {
         if (found.size() >= limit)
             break;
-        if (run.reading.contains(part, cs)) {
-            const qsizetype end = std::min(run.end, begin + (limit - found.size()));
-            found.append(column.ids.mid(begin, end - begin));
-        }
-        begin = run.end;
+        if (!text.contains(part, cs))
+            continue;
+        db.eachRow(rowsOfReading, {Value(text), Value(std::int64_t(limit - found.size()))},
+                   [&](const RowView &row) { found.append(row.integer(0)); });
     }
     return found;
 }
