@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -29,6 +30,17 @@ static QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The Unix-domain address of the socket file at path.
+static sockaddr_un unixAddress(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(),
+                std::min(std::size_t(name.size()), sizeof address.sun_path - 1));
+    return address;
 }
 
 class StartUpTest : public QObject {
@@ -51,12 +63,9 @@ private Q_SLOTS:
                                                    QString::number(qApp->applicationPid()));
         const QString path = QDir::tempPath() + u'/' + key;
         if (leftBehind) {
-            const QByteArray name = QFile::encodeName(path);
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
             QVERIFY(fd >= 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+            const sockaddr_un address = unixAddress(path);
             QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
             ::close(fd); // the file stays, with nobody listening
             QVERIFY(QFile::exists(path));
@@ -87,12 +96,9 @@ private Q_SLOTS:
         SingleInstance first(key);
         QVERIFY(first.listen());
         QSignalSpy activated(&first, &SingleInstance::activationRequested);
-        const QByteArray name = QFile::encodeName(QDir::tempPath() + u'/' + key);
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         QVERIFY(fd >= 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        const sockaddr_un address = unixAddress(QDir::tempPath() + u'/' + key);
         QCOMPARE(::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
         const QByteArray noise(20000, 'x');
         for (const QByteArray &piece : {noise, QByteArray("acti")}) {
